@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace tessavo {
+
+using namespace std::chrono_literals;  // NOLINT(google-global-names-in-headers): timings read best as `300ms`.
+using Millis = std::chrono::milliseconds;
+
+// Where the loop gets its time from.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    // Time since the clock was made; it never runs backwards.
+    [[nodiscard]] virtual Millis elapsed() const = 0;
+    // Seconds since 1970.
+    [[nodiscard]] virtual std::int64_t epochSeconds() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    [[nodiscard]] Millis elapsed() const override {
+        return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now() - start_);
+    }
+    [[nodiscard]] std::int64_t epochSeconds() const override {
+        return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// A clock that moves only when it is told to.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(std::int64_t epochAtStart) : epochAtStart_(epochAtStart) {}
+
+    [[nodiscard]] Millis elapsed() const override { return elapsed_; }
+    [[nodiscard]] std::int64_t epochSeconds() const override { return epochAtStart_ + elapsed_ / 1s; }
+
+    void setElapsed(Millis elapsed) { elapsed_ = elapsed; }
+
+private:
+    std::int64_t epochAtStart_;
+    Millis elapsed_{};
+};
+
+}  // namespace tessavo
