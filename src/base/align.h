@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tessavo {
+
+enum class Align { Left, Center, Right };
+
+}  // namespace tessavo
