@@ -35,8 +35,5 @@ endforeach()
 
 add_custom_target(resources ALL DEPENDS ${copies})
 
-include(cmake/Pictures.cmake OPTIONAL RESULT_VARIABLE pictures)
-if(pictures)
-    tessavo_add_pictures(pictures ${TESSAVO_RESOURCES})
-    add_dependencies(resources pictures)
-endif()
+include(cmake/Pictures.cmake)
+tessavo_add_pictures(resources ${TESSAVO_RESOURCES})
