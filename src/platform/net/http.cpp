@@ -1,0 +1,30 @@
+#include "platform/net/http.h"
+
+#include <QUrl>
+
+namespace tessavo {
+
+const char* methodName(HttpMethod method) {
+    switch (method) {
+        case HttpMethod::Get: return "GET";
+        case HttpMethod::Head: return "HEAD";
+        case HttpMethod::Post: return "POST";
+        case HttpMethod::Put: return "PUT";
+        case HttpMethod::Patch: return "PATCH";
+        case HttpMethod::Delete: return "DELETE";
+        case HttpMethod::Options: return "OPTIONS";
+    }
+    return "";
+}
+
+Endpoint Endpoint::parse(const std::string& address) {
+    const QUrl url(QString::fromStdString("//" + address));
+    return {url.host().toStdString(), url.port(Endpoint().port)};
+}
+
+bool isWebAddress(const std::string& url) {
+    const QUrl parsed(QString::fromStdString(url));
+    return parsed.isValid() && !parsed.host().isEmpty() && (parsed.scheme() == u"http" || parsed.scheme() == u"https");
+}
+
+}  // namespace tessavo

@@ -1,0 +1,69 @@
+#include "platform/net/network.h"
+
+#include "platform/device/files.h"
+#include "platform/loop/loop.h"
+
+namespace tessavo {
+namespace {
+
+// Lets `start` begin the work of `exchange` and hands its first answer, or `timedOut`, to `callback`.
+template <class Result, class Listener, class Start>
+void await(const Lifetime& exchange, Millis timeout, Result timedOut, Listener callback, Start start) {
+    if (!exchange.alive()) return;
+    const auto finish = [exchange, callback](const Result& result) {
+        if (!exchange.alive()) return;
+        exchange.end();
+        callback(result);
+    };
+    loop().after(exchange, timeout, [finish, timedOut] { finish(timedOut); });
+
+    const auto starting = std::make_shared<bool>(true);
+    start([exchange, finish, starting](const Result& result) {
+        if (!exchange.alive()) return;
+        if (*starting) {
+            loop().after(exchange, 0ms, [finish, result] { finish(result); });
+        } else {
+            // Ending the exchange may destroy this function object, so the event holds a copy.
+            loop().dispatch([finish, &result] { finish(result); });
+        }
+    });
+    *starting = false;
+}
+
+}  // namespace
+
+Network::Network(std::unique_ptr<Transport> transport) : transport_(std::move(transport)) {}
+
+Lifetime Network::beginExchange(const Lifetime& owner) {
+    Lifetime exchange = owner.child();
+    exchange.endWith(lifetime_);
+    return exchange;
+}
+
+Lifetime Network::request(const Lifetime& owner, const HttpRequest& request, Callback<const HttpResponse&> onResponse) {
+    Lifetime exchange = beginExchange(owner);
+    await(exchange, request.timeout, HttpResponse::failure("Timed out"), std::move(onResponse), [&](auto answer) {
+        if (isWebAddress(request.url)) {
+            transport_->send(exchange, request, std::move(answer));
+        } else {
+            answer(HttpResponse::failure("Not an http or https address"));
+        }
+    });
+    return exchange;
+}
+
+Lifetime Network::download(const Lifetime& owner, const HttpRequest& request, std::filesystem::path path,
+                           Callback<bool> onDone) {
+    return this->request(owner, request, [path = std::move(path), onDone](const HttpResponse& response) {
+        onDone(!response.error && response.status / 100 == 2 && writeFile(path, response.body));
+    });
+}
+
+Lifetime Network::probe(const Lifetime& owner, const Endpoint& endpoint, Millis timeout, Callback<bool> onResult) {
+    Lifetime exchange = beginExchange(owner);
+    await(exchange, timeout, false, std::move(onResult),
+          [&](auto answer) { transport_->connect(exchange, endpoint, std::move(answer)); });
+    return exchange;
+}
+
+}  // namespace tessavo

@@ -1,0 +1,156 @@
+#include "platform/net/network.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "platform/device/files.h"
+#include "platform/loop/loop.h"
+#include "platform/net/digest.h"
+#include "support/wire.h"
+
+namespace tessavo {
+namespace {
+
+using namespace testing;
+
+std::string reply(const std::string& status, const std::string& body) {
+    return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\n\r\n" + body;
+}
+
+// Talks to a server that writes the bytes given for a path and hangs up, and that keeps other paths waiting.
+class NetworkTest : public Test {
+protected:
+    NetworkTest() {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(*socket); });
+            }
+        });
+    }
+
+    void serve(QTcpSocket& socket) {
+        const QByteArray request = socket.readAll();
+        ++received;
+        const auto page = pages.find(request.split(' ').value(1).toStdString());
+        if (page == pages.end()) return;
+        socket.write(QByteArray::fromStdString(page->second));
+        socket.disconnectFromHost();
+    }
+
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(server.serverPort()) + path;
+    }
+
+    void settle() {
+        awaitReplies();
+        events.runDue();
+    }
+
+    HttpResponse fetch(const HttpRequest& request) {
+        std::vector<HttpResponse> responses;
+        net.request(owner, request, [&](const HttpResponse& response) { responses.push_back(response); });
+        EXPECT_THAT(responses, IsEmpty());
+        settle();
+        EXPECT_THAT(responses, SizeIs(1));
+        return responses.at(0);
+    }
+
+    std::map<std::string, std::string> pages{
+        {"/ok", reply("200 OK", "hello")},
+        {"/missing", reply("404 Not Found", "gone")},
+        {"/moved", reply("302 Found\r\nLocation: /ok", "")},
+        {"/cut", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhel"},
+        {"/long", reply("200 OK", std::string(300'000, 'x'))},
+    };
+    int received = 0;
+    QTcpServer server;
+    ManualClock clock{0};
+    Loop events{clock};
+    Network net;
+    OwnedLifetime owner;
+};
+
+TEST_F(NetworkTest, AnyStatusIsAReplyAndRedirectsAreFollowedOnRequest) {
+    EXPECT_THAT(fetch({.url = url("/missing")}), FieldsAre(404, "gone", std::nullopt));
+    EXPECT_THAT(fetch({.url = url("/moved")}), FieldsAre(200, "hello", std::nullopt));
+    EXPECT_THAT(fetch({.url = url("/moved"), .followRedirects = false}), FieldsAre(302, "", std::nullopt));
+    EXPECT_EQ(fetch({.url = url("/long")}).body.size(), 300'000);
+}
+
+TEST_F(NetworkTest, PlainHttpDoesNotLoadTls) {
+    const auto tlsLoaded = [] { return readFile("/proc/self/maps")->find("libqopensslbackend") != std::string::npos; };
+    const bool before = tlsLoaded();
+    fetch({.url = url("/ok"), .method = HttpMethod::Post, .body = "{}"});
+    EXPECT_EQ(tlsLoaded(), before);
+}
+
+TEST_F(NetworkTest, WhatIsNoWholeReplyIsAnError) {
+    EXPECT_TRUE(fetch({.url = url("/cut")}).error);
+    EXPECT_TRUE(fetch({.url = url("/long"), .maxBodyBytes = 1000}).error);
+    EXPECT_TRUE(fetch({.url = "file:///etc/passwd"}).error);
+    const std::string closed = url("/ok");
+    server.close();
+    EXPECT_TRUE(fetch({.url = closed}).error);
+}
+
+TEST_F(NetworkTest, RequestsToOneHostStartTogetherAndEndByTimeOutOrCancel) {
+    std::vector<Lifetime> requests;
+    int failures = 0;
+    for (int i = 0; i < 14; ++i) {
+        requests.push_back(net.request(owner, {.url = url("/silent"), .timeout = 5s},
+                                       [&](const HttpResponse& response) { failures += response.error ? 1 : 100; }));
+    }
+    pumpEventsUntil([&] { return received == 14; });
+    requests[0].end();
+
+    clock.setElapsed(5s);
+    events.runDue();
+    EXPECT_EQ(failures, 13);
+    EXPECT_FALSE(net.busy());
+    EXPECT_EQ(events.timerCount(), 0);
+}
+
+TEST_F(NetworkTest, OnlyAGoodDownloadTouchesTheFile) {
+    const QTemporaryDir folder;
+    const std::filesystem::path path = folder.filePath("picture").toStdString();
+    const auto download = [&](const std::string& address) {
+        std::optional<bool> stored;
+        net.download(owner, {.url = address}, path, [&](bool result) { stored = result; });
+        settle();
+        return stored.value();
+    };
+
+    EXPECT_FALSE(download(url("/missing")));
+    EXPECT_TRUE(std::filesystem::is_empty(path.parent_path()));
+    EXPECT_TRUE(download(url("/moved")));
+    for (const auto& bad : {url("/missing"), url("/cut"), std::string("file:///etc/passwd")}) {
+        EXPECT_FALSE(download(bad));
+        EXPECT_EQ(readFile(path), "hello");
+    }
+}
+
+TEST_F(NetworkTest, TheProbeTellsWhetherSomeoneListens) {
+    const auto endpoint = Endpoint::parse("127.0.0.1:" + std::to_string(server.serverPort()));
+    std::vector<bool> results;
+    for (int i = 0; i < 2; ++i) {
+        net.probe(owner, endpoint, 1s, [&](bool connected) { results.push_back(connected); });
+        settle();
+        server.close();
+    }
+    EXPECT_THAT(results, ElementsAre(true, false));
+    EXPECT_EQ(Endpoint::parse("example.org"), (Endpoint{"example.org", 80}));
+}
+
+TEST(Digest, IsLowerCaseHexadecimal) {
+    EXPECT_EQ(sha1Hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_THAT(randomHex(25), AllOf(MatchesRegex("[0-9a-f]{50}"), Ne(randomHex(25))));
+}
+
+}  // namespace
+}  // namespace tessavo
