@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/align.h"
+#include "base/callback.h"
+#include "base/signal.h"
+#include "framework/QV_SaveGame.h"
+#include "framework/QV_Translate.h"
+#include "framework/app_events.h"
+#include "framework/save_record.h"
+
+namespace tessavo {
+
+// Where the screens log what the user does. Events go nowhere until a service sets `send`.
+struct AnalyticsLog {
+    using Params = std::map<std::string, std::string>;
+
+    void logEvent(const std::string& name, const Params& params = {}) const { send(name, params); }
+
+    Callback<const std::string&, const Params&> send;
+};
+
+// What every module shares. It reaches the layers above only through forward declarations and function values.
+struct QV_Globals {
+    bool DEBUG = false;
+    // The side on which a line of text starts.
+    Align left_align = Align::Left;
+
+    SaveRecord saveFile;
+    QV_SaveGame save;
+    // The time of the last start or resume, in seconds since 1970.
+    std::int64_t lastTimeOpened = 0;
+
+    std::optional<QV_Translate> translation;
+    // The text for `key` in the user's language, or else the key.
+    [[nodiscard]] std::string translate(std::string_view key) const;
+
+    AnalyticsLog analytics;
+
+    // How many objects of each class have been made.
+    std::map<std::string, int, std::less<>> instanceCounts;
+    // Counts one more object of the class and answers its number, from 1.
+    int countInstance(std::string_view className) { return ++instanceCounts[std::string(className)]; }
+
+    // A colour scheme has been set.
+    Signal<> QV_Event_colorScheme;
+    Signal<FooterEvent> QV_Event_footer;
+    Signal<PushEvent> QV_Event_Push;
+    // The coin balance of a verified reply.
+    Signal<double> QV_Event_coins;
+    // Replays the start handling.
+    Signal<> QV_Event_reload;
+    // A favourite tile was tapped.
+    Signal<> favorite_changed;
+};
+
+extern QV_Globals QVG;
+
+}  // namespace tessavo
