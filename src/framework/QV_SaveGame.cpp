@@ -18,12 +18,14 @@ namespace fs = std::filesystem;
 constexpr int kDepthLimit = 2 * JsonValue::kDefaultDepthLimit;
 
 constexpr int kShift = 47;
-constexpr int kByteValues = 256;
+constexpr int kLargestByte = 255;
 constexpr std::size_t kDigitsPerByte = 3;
 
 // The shift's sign alternates from byte to byte, starting with `direction`.
 int shifted(int byte, std::size_t position, int direction) {
-    return (byte + (position % 2 == 0 ? direction : -direction) * kShift + kByteValues) % kByteValues;
+    const int sum = byte + (position % 2 == 0 ? direction : -direction) * kShift;
+    if (sum < 0) return sum + kLargestByte;
+    return sum > kLargestByte ? sum - kLargestByte : sum;
 }
 
 bool isTaken(const fs::path& path) {

@@ -29,7 +29,7 @@ private:
     bool damagedFileInPlace_ = false;
 };
 
-// A reversible scrambling into three digits a byte. It hides nothing from anyone who tries, and the file is plain.
+// A scrambling into three digits a byte, reversible for any UTF-8 text without NUL. The save file does not use it.
 std::string obfuscatestring(std::string_view text);
 // Nothing for a text that `obfuscatestring` cannot have made.
 std::optional<std::string> deobfuscatestring(std::string_view digits);
