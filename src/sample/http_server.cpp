@@ -1,0 +1,159 @@
+#include "sample/http_server.h"
+
+#include <atomic>
+#include <cerrno>
+#include <list>
+#include <stdexcept>
+#include <thread>
+
+#include <httplib.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tessavo::sample {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr std::size_t kLongestPath = 2048;
+constexpr std::size_t kLongestBody = 4 << 20;
+
+void switchOn(int socket, int level, int option) {
+    const int on = 1;
+    setsockopt(socket, level, option, &on, sizeof on);
+}
+
+// Sleeps until the socket has something to read or has been shut down.
+void awaitInput(int socket) {
+    pollfd watched{.fd = socket, .events = POLLIN};
+    while (poll(&watched, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+// Compressing costs more than it saves on loopback, and nobody needs a part of an answer.
+void askForPlainAnswer(httplib::Request& request) {
+    request.headers.erase("Accept-Encoding");
+    request.ranges.clear();
+}
+
+// A socket and the thread that serves it.
+class Connection {
+public:
+    Connection(int socket, const std::function<void(int)>& serve)
+        : socket_(socket), thread_([this, serve] {
+              serve(socket_);
+              shutdown(socket_, SHUT_RDWR);
+              finished_ = true;
+          }) {}
+
+    ~Connection() {
+        shutdown(socket_, SHUT_RDWR);
+        thread_.join();
+        close(socket_);
+    }
+
+    [[nodiscard]] bool finished() const { return finished_; }
+
+private:
+    int socket_;
+    std::atomic<bool> finished_ = false;
+    std::thread thread_;
+};
+
+}  // namespace
+
+// The library reads and writes the messages. The connections are kept here, because its own loop polls each idle one a
+// hundred times a second and waits for them all to time out before it stops.
+class HttpServer::Listener : httplib::Server {
+public:
+    Listener(int preferredPort, HttpServer::Handler handler) : handler_(std::move(handler)) {
+        route();
+        bind(preferredPort);
+        acceptor_ = std::thread([this] { acceptAll(); });
+    }
+
+    ~Listener() override {
+        stopping_ = true;
+        shutdown(svr_sock_, SHUT_RDWR);
+        acceptor_.join();
+        close(svr_sock_);
+    }
+
+    [[nodiscard]] int port() const { return port_; }
+
+private:
+    void route() {
+        set_payload_max_length(kLongestBody);
+        // Paths are matched by a regular expression, which needs stack for every character.
+        set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            if (request.path.size() <= kLongestPath) return HandlerResponse::Unhandled;
+            response.status = 414;
+            return HandlerResponse::Handled;
+        });
+        const auto answer = [this](const httplib::Request& in, httplib::Response& out) {
+            const Response response = handler_({in.method, in.path, {in.params.begin(), in.params.end()}, in.body}, port_);
+            out.status = response.status;
+            out.set_content(response.body, response.contentType);
+            if (!response.location.empty()) out.set_header("Location", response.location);
+        };
+        Get(".*", answer);
+        Post(".*", answer);
+    }
+
+    void bind(int preferredPort) {
+        // The default, SO_REUSEPORT, would let two servers share a port and each other's requests.
+        set_socket_options([](int socket) { switchOn(socket, SOL_SOCKET, SO_REUSEADDR); });
+        const bool gotPreferred = preferredPort > 0 && bind_to_port(kLoopback, preferredPort);
+        port_ = gotPreferred ? preferredPort : bind_to_any_port(kLoopback);
+        if (port_ < 0) throw std::runtime_error("The sample server found no free loopback port.");
+        // The library's backlog of five would make part of a burst of requests wait for a second.
+        ::listen(svr_sock_, SOMAXCONN);
+    }
+
+    void acceptAll() {
+        std::list<Connection> connections;
+        while (!stopping_) {
+            const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+            connections.remove_if([](const Connection& connection) { return connection.finished(); });
+            if (socket < 0) continue;
+            try {
+                connections.emplace_back(socket, [this](int accepted) { serve(accepted); });
+            } catch (const std::system_error&) {
+                close(socket);  // Out of threads: this caller is turned away, the others go on.
+            }
+        }
+    }
+
+    void serve(int socket) {
+        switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
+        bool closed = false;
+        const auto answerOne = [&](httplib::Stream& stream) {
+            try {
+                return process_request(stream, false, closed, askForPlainAnswer);
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        do {
+            awaitInput(socket);
+        } while (httplib::detail::process_client_socket(socket, read_timeout_sec_, 0, write_timeout_sec_, 0, answerOne) &&
+                 !closed);
+    }
+
+    HttpServer::Handler handler_;
+    int port_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::thread acceptor_;
+};
+
+HttpServer::HttpServer(int preferredPort, Handler handler)
+    : listener_(std::make_unique<Listener>(preferredPort, std::move(handler))) {}
+
+HttpServer::~HttpServer() = default;
+
+int HttpServer::port() const {
+    return listener_->port();
+}
+
+}  // namespace tessavo::sample
