@@ -70,6 +70,14 @@ Json seriesSet(const std::string& tag, Seconds now, Range range, Detail detail =
     return set;
 }
 
+// In percent, reckoned as the app's gauge does so that the two show the same figure.
+int rankOdds(double ownEngagement, const Metrics& top) {
+    const double againstMedian = ownEngagement / top.engagement - 0.5;
+    const double againstLowest = std::min(ownEngagement / top.lowestEngagement - 0.5, 1.0);
+    const double odds = againstLowest > 0 ? (againstMedian + againstLowest) / 2 : againstMedian;
+    return static_cast<int>(std::clamp(std::ceil(100 * odds), 1.0, 99.0));
+}
+
 }  // namespace
 
 Json tagRecord(const std::string& tag, Site site, const Context& context) {
@@ -149,15 +157,19 @@ Json trackedTag(const std::string& id, Seconds trackedSince, const Context& cont
 Json topTags(const std::string& name, Seconds now) {
     const Account account = findAccount(name).value_or(Account());
     const double own = measure(account.latestPosts).engagement;
-    std::vector<std::pair<double, std::string>> byRivalry;
-    for (const std::string& tag : account.tags) byRivalry.emplace_back(measure(topPosts(tag, now)).engagement, tag);
-    std::ranges::sort(byRivalry);
-    byRivalry.resize(std::min(byRivalry.size(), kTopTags));
+    std::vector<std::pair<int, std::string>> chances;
+    for (const std::string& tag : account.tags) chances.emplace_back(rankOdds(own, measure(topPosts(tag, now))), tag);
+
+    // A tag that is won for certain is too small to be worth much, so good odds beat perfect ones.
+    constexpr int kBestOdds = 70;
+    std::ranges::stable_sort(chances, {}, [](const auto& chance) { return std::abs(chance.first - kBestOdds); });
+    chances.resize(std::min(chances.size(), kTopTags));
+    std::ranges::sort(chances, std::greater());
 
     Json list = Json::array();
-    for (const auto& [rivals, tag] : byRivalry) {
+    for (const auto& [odds, tag] : chances) {
         Json metrics = tagMetrics(tag, now);
-        metrics["top"]["rankodds"] = std::clamp(std::lround(100 * own / (own + rivals)), 1L, 99L);
+        metrics["top"]["rankodds"] = odds;
         list.push_back({{"id", tag}, {"result_count", postCount(tag, now)}, {"metrics", std::move(metrics)}});
     }
     return list;

@@ -23,7 +23,7 @@ Json graphSet(const std::string& tag, Seconds now);
 // `id` is the tag as the user wrote it.
 Json trackedTag(const std::string& id, Seconds trackedSince, const Context& context);
 
-// The tags in which an account's posts have the best odds; none for an account that does not exist.
+// The tags in which an account's posts have good odds, the best first; none for an account that does not exist.
 Json topTags(const std::string& name, Seconds now);
 
 }  // namespace tessavo::sample

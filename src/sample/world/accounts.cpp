@@ -41,7 +41,7 @@ std::optional<Account> findAccount(std::string_view name) {
     if (!wellFormed(name) || name == kUnknownAccount || name == kAgeRestrictedAccount) return std::nullopt;
     Dice dice(name, "account");
     const std::string_view subject = keywordIn(name).empty() ? dice.pick(kSubjects) : keywordIn(name);
-    const double fame = dice.between(0.25, 1);
+    const double fame = dice.between(0.35, 1);
     const double followers = 40'000 * fame * fame * fame;
 
     Account account{.name = std::string(name),
@@ -53,7 +53,7 @@ std::optional<Account> findAccount(std::string_view name) {
     if (name == kAccountWithoutPosts) return account;
 
     account.postCount = std::llround(dice.between(60, 1400));
-    account.latestPosts = makePosts(dice, {.gap = 2 * kDay, .likes = 25 + 0.03 * followers});
+    account.latestPosts = makePosts(dice, {.gap = 2 * kDay, .likes = 130 + 0.02 * followers});
     account.tags = relatedTags(subject);
     return account;
 }
