@@ -67,9 +67,9 @@ std::string BackEnd::requestDigest(JsonView fields) const {
     const auto value = [&](const char* name, const std::string& absent = {}) {
         return fields[name].textual().value_or(absent);
     };
-    return sha1Hex(value("user_id", "nil") + value("mode", keys_.mode) + value("game_name") +
-                   value("coins", keys_.coins) + value("amount", keys_.amount) + keys_.secret +
-                   value("mod4", keys_.mod4) + value("mod5") + value("call_cnt") + value("mod6"));
+    return sha1Hex(value("user_id", "nil") + value("mode", keys_.words.mode) + value("game_name") +
+                   value("coins", keys_.words.coins) + value("amount", keys_.words.amount) + keys_.secret +
+                   value("mod4", keys_.words.mod4) + value("mod5") + value("call_cnt") + value("mod6"));
 }
 
 // Requests overtake each other, so any number is good once. A refusal gives the number after which the app goes on, and

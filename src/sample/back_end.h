@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/json.h"
+#include "framework/settings.h"
 #include "sample/exchange.h"
 #include "sample/ledger.h"
 
@@ -20,10 +21,7 @@ struct Operation;
 // What the back end shares with the app to sign requests and replies.
 struct Keys {
     std::string secret;
-    std::string mode;
-    std::string coins;
-    std::string amount;
-    std::string mod4;
+    SigningWords words;
 };
 
 // The third field of a reply's digest.

@@ -92,7 +92,8 @@ private:
             return HandlerResponse::Handled;
         });
         const auto answer = [this](const httplib::Request& in, httplib::Response& out) {
-            const Response response = handler_({in.method, in.path, {in.params.begin(), in.params.end()}, in.body}, port_);
+            const Response response =
+                handler_({in.method, in.path, {in.params.begin(), in.params.end()}, in.body}, port_);
             out.status = response.status;
             out.set_content(response.body, response.contentType);
             if (!response.location.empty()) out.set_header("Location", response.location);
@@ -137,8 +138,9 @@ private:
         };
         do {
             awaitInput(socket);
-        } while (httplib::detail::process_client_socket(socket, read_timeout_sec_, 0, write_timeout_sec_, 0, answerOne) &&
-                 !closed);
+        } while (
+            httplib::detail::process_client_socket(socket, read_timeout_sec_, 0, write_timeout_sec_, 0, answerOne) &&
+            !closed);
     }
 
     HttpServer::Handler handler_;

@@ -28,7 +28,8 @@ Ledger loadLedger(const std::filesystem::path& file) {
     const JsonValue json = JsonValue::parse(readFile(file).value_or("")).value_or(JsonValue());
     Ledger ledger{.coins = json["coins"].integer().value_or(0),
                   .port = static_cast<std::uint16_t>(json["port"].integer().value_or(0))};
-    for (const JsonView name : json["claimed_freebies"].items()) ledger.claimedFreebies.insert(name.text().value_or(""));
+    for (const JsonView name : json["claimed_freebies"].items())
+        ledger.claimedFreebies.insert(name.text().value_or(""));
     for (const JsonView tracking : json["tracked"].items()) ledger.tracked.push_back(readTracking(tracking));
     for (const JsonView message : json["messages"].items()) ledger.messages.push_back(readMessage(message));
     std::erase_if(ledger.tracked, [](const Tracking& tracking) { return tracking.tag.empty(); });

@@ -172,7 +172,8 @@ Json reward(const Call& call) {
 
 // Each of the two is granted once.
 Json freebie(const Call& call) {
-    const bool granted = call.ledger.claimedFreebies.insert(field(call, "freebie_type") == "1" ? "follow" : "share").second;
+    const bool granted =
+        call.ledger.claimedFreebies.insert(field(call, "freebie_type") == "1" ? "follow" : "share").second;
     Json reply = granted ? reward<kCoinsForFreebie>(call) : acknowledge(call);
     reply["http_status"] = granted ? 201 : 200;
     return reply;

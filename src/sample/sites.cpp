@@ -17,17 +17,21 @@ namespace {
 
 using Hands = std::vector<std::vector<std::string>>;
 
-constexpr std::string_view kCaptions[] = {"Still thinking about this one.", "Today, in one picture.",
-                                          "Worth the early start.",         "Can't get enough of this.",
-                                          "A little something from the weekend.", "New favourite."};
+constexpr std::string_view kCaptions[] = {"Still thinking about this one.",
+                                          "Today, in one picture.",
+                                          "Worth the early start.",
+                                          "Can't get enough of this.",
+                                          "A little something from the weekend.",
+                                          "New favourite."};
 
 Response jsonPage(const Json& json) {
     return {.body = JsonView(json).dump()};
 }
 
 Response htmlPage(std::string_view body) {
-    return {.body = fmt::format("<!DOCTYPE html><html><head><title>Sample data</title></head><body>{}</body></html>", body),
-            .contentType = "text/html; charset=utf-8"};
+    return {
+        .body = fmt::format("<!DOCTYPE html><html><head><title>Sample data</title></head><body>{}</body></html>", body),
+        .contentType = "text/html; charset=utf-8"};
 }
 
 Response loginPage() {
@@ -109,12 +113,9 @@ std::string queriedTag(const Request& request) {
 }
 
 Json userRecord(const Account& account, const Context& context) {
-    return {{"id", idOf(account.name)},
-            {"username", account.name},
-            {"full_name", account.fullName},
-            {"profile_pic_url", pictureUrl(context, Picture::Account, account.name)},
-            {"is_verified", account.verified},
-            {"is_private", false}};
+    return {{"id", idOf(account.name)},        {"username", account.name},
+            {"full_name", account.fullName},   {"profile_pic_url", pictureUrl(context, Picture::Account, account.name)},
+            {"is_verified", account.verified}, {"is_private", false}};
 }
 
 Response profilePage(const std::string& name, const Context& context) {
@@ -192,7 +193,8 @@ Response serveTikTok(std::string_view path, const Context& context) {
             videoItem(challenge.videos[index], hands[index], cover, context.now);
     }
     // A tag that exists holds no "<", so it cannot end the script.
-    return htmlPage(fmt::format(R"(<script id="SIGI_STATE" type="application/json">{}</script>)", JsonView(state).dump()));
+    return htmlPage(
+        fmt::format(R"(<script id="SIGI_STATE" type="application/json">{}</script>)", JsonView(state).dump()));
 }
 
 }  // namespace tessavo::sample

@@ -126,7 +126,8 @@ std::int64_t postCount(std::string_view tag, Seconds time) {
     // backwards.
     Dice dice(tag, "growth");
     const double days = static_cast<double>(time) / kDay;
-    const double rush = 0.06 * wave(days - dice.between(0.8, 1)) + 0.2 * dice.drift(days / 3) + 5 * dice.drift(days / 45);
+    const double rush =
+        0.06 * wave(days - dice.between(0.8, 1)) + 0.2 * dice.drift(days / 3) + 5 * dice.drift(days / 45);
     const double age = std::clamp((days + rush) * kDay / kNominalTime, 0.5, 2.0);
 
     double count = nominalSize(tag);
@@ -136,8 +137,7 @@ std::int64_t postCount(std::string_view tag, Seconds time) {
 
 std::vector<std::string> relatedTags(std::string_view tag) {
     Lists sources = sourcesFor(tag);
-    sources.push_back(topics().front().lists.front().tags);
-    sources.push_back(topics().front().lists[1].tags);
+    for (const TagList& general : topics().front().lists) sources.push_back(general.tags);
 
     // Each source starts further down than the one before, and chance lets neighbours overtake each other.
     std::vector<std::pair<double, std::string>> ranked{{-1, std::string(tag)}};
