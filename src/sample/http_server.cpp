@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <list>
 #include <stdexcept>
 #include <thread>
@@ -18,6 +19,7 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kLongestPath = 2048;
 constexpr std::size_t kLongestBody = 4 << 20;
+constexpr std::chrono::milliseconds kPauseAfterFailure{10};
 
 void switchOn(int socket, int level, int option) {
     const int on = 1;
@@ -117,7 +119,11 @@ private:
         while (!stopping_) {
             const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
             connections.remove_if([](const Connection& connection) { return connection.finished(); });
-            if (socket < 0) continue;
+            if (socket < 0) {
+                // Out of descriptors, the caller stays in the queue and accepting fails again at once.
+                if (!stopping_) std::this_thread::sleep_for(kPauseAfterFailure);
+                continue;
+            }
             try {
                 connections.emplace_back(socket, [this](int accepted) { serve(accepted); });
             } catch (const std::system_error&) {

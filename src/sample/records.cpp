@@ -31,13 +31,17 @@ constexpr Range kPastYear{52, kWeek};
 // How many series a set holds; each includes the ones before it.
 enum class Detail { Count, TopPosts, RecentPosts };
 
+double toHundredths(double seconds) {
+    return std::round(seconds * 100) / 100;
+}
+
 Json metricsOf(const Posts& posts) {
     const Metrics metrics = measure(posts);
     return {{"count", metrics.count},
             {"engagement", metrics.engagement},
             {"engagement_low", std::llround(metrics.lowestEngagement)},
             {"oldest", std::llround(metrics.oldest)},
-            {"velocity", metrics.medianAge}};
+            {"velocity", toHundredths(metrics.medianAge)}};
 }
 
 Json tagMetrics(const std::string& tag, Seconds now) {
@@ -59,9 +63,9 @@ Json seriesSet(const std::string& tag, Seconds now, Range range, Detail detail =
             point["y"] = std::move(value);
         };
         const auto plotMetrics = [&](const std::string& prefix, const Metrics& metrics) {
-            plot(prefix + "velocity", metrics.medianAge);
+            plot(prefix + "velocity", toHundredths(metrics.medianAge));
             plot(prefix + "engagement", metrics.engagement);
-            plot(prefix + "oldest", std::llround(metrics.oldest));
+            plot(prefix + "oldest", toHundredths(metrics.oldest));
         };
         plot("result_count", postCount(tag, time));
         if (detail >= Detail::TopPosts) plotMetrics("", measure(topPosts(tag, time)));

@@ -1,6 +1,7 @@
 #include "sample/sites.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -75,7 +76,7 @@ Json counted(std::int64_t count) {
 Json postEdges(const Posts& posts, Hands& hands, Seconds now) {
     Json edges = Json::array();
     for (const Post& post : posts) {
-        Json node{{"taken_at_timestamp", now - post.age},
+        Json node{{"taken_at_timestamp", now - std::llround(post.age)},
                   {"edge_media_preview_like", counted(post.likes)},
                   {"edge_media_to_comment", counted(post.comments)}};
         node["edge_media_to_caption"]["edges"][0]["node"]["text"] = caption(hands.back());
@@ -151,7 +152,7 @@ Response accountSearchPage(const std::string& name, const Context& context) {
 
 Json videoItem(const Post& video, const std::vector<std::string>& tags, const std::string& cover, Seconds now) {
     Json item{{"desc", caption(tags)},
-              {"createTime", std::to_string(now - video.age)},
+              {"createTime", std::to_string(now - std::llround(video.age))},
               {"video", {{"cover", cover}}},
               {"stats", {{"diggCount", video.likes}, {"playCount", video.views}, {"commentCount", video.comments}}}};
     for (const std::string& tag : tags) item["textExtra"].push_back({{"hashtagName", tag}});

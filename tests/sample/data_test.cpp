@@ -25,6 +25,8 @@ TEST(SampleWorld, EveryTagHasFiftyDifferentRelativesThatExist) {
     EXPECT_THAT(sample::relatedTags("travel"), IsSupersetOf({"wanderlust", "beach"}));
     EXPECT_THAT(sample::relatedTags("travelgermany"), Contains("wanderlust"));
     EXPECT_THAT(sample::relatedTags("pottery"), Contains("potterylife"));
+    EXPECT_THAT(sample::relatedTags("potterylife"), Contains("potterylover"));
+    EXPECT_THAT(sample::relatedTags("mystery"), Contains("mysterylover"));
 }
 
 TEST(SampleWorld, CountsAreTheSameEverywhereAndNeverFall) {

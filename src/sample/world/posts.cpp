@@ -40,7 +40,7 @@ Posts makePosts(Dice dice, const PostStyle& style) {
         age += style.gap * dice.between(0.4, 1.6);
         const double luck = dice.between(0.6, 1.4);
         const double likes = style.likes * luck * luck;
-        posts.push_back({.age = std::llround(age),
+        posts.push_back({.age = age,
                          .likes = std::llround(likes),
                          .comments = std::llround(likes * dice.between(0.01, 0.05)),
                          .views = std::llround(likes * style.viewsPerLike * dice.between(0.7, 1.3))});
@@ -78,7 +78,7 @@ Metrics measure(const Posts& posts) {
     std::vector<double> ages;
     for (const Post& post : posts) {
         scores.push_back(score(post));
-        ages.push_back(static_cast<double>(post.age));
+        ages.push_back(post.age);
     }
     std::ranges::sort(scores);
     return {.count = posts.size(),

@@ -12,7 +12,8 @@
 namespace tessavo::sample {
 
 struct Post {
-    Seconds age = 0;
+    // In seconds. A big tag gets several posts a second, so whole ones would put steps into its graphs.
+    double age = 0;
     std::int64_t likes = 0;
     std::int64_t comments = 0;
     std::int64_t views = 0;

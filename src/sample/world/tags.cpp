@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t kLongestTag = 100;
 constexpr std::size_t kRelatedTags = 54;
+// Shorter words turn up inside others by accident, as "cat" does in "catalonia".
+constexpr std::size_t kShortestWord = 4;
 // The moment at which a tag has its nominal size.
 constexpr double kNominalTime = 1.8e9;
 
@@ -65,7 +67,8 @@ std::string_view stemOf(std::string_view tag) {
 std::vector<std::string> builtOn(std::string_view word, std::span<const std::string_view> patterns = kPatterns) {
     std::vector<std::string> tags;
     for (const std::string_view pattern : patterns) {
-        tags.push_back(std::string(pattern).replace(pattern.find('*'), 1, word));
+        const bool stutters = pattern.starts_with('*') && word.ends_with(pattern.substr(1));
+        if (!stutters) tags.push_back(std::string(pattern).replace(pattern.find('*'), 1, word));
     }
     return tags;
 }
@@ -81,7 +84,7 @@ double nominalSize(std::string_view tag) {
     const double skewed = luck * luck * luck;
     if (const auto stem = stemOf(tag); !stem.empty()) return 300 * luck + nominalSize(stem) * 0.06 * skewed;
     const auto length = static_cast<double>(std::max<std::size_t>(utf8::length(tag), 6));
-    return 6e9 * skewed / (length * length * length);
+    return 1.6e10 * skewed / (length * length * length);
 }
 
 using Lists = std::vector<std::vector<std::string>>;
@@ -93,7 +96,9 @@ Lists sourcesFor(std::string_view tag) {
         const Place* near = placeOf(stemOf(tag));
         if (!near) near = placeOf(keywordIn(tag));
         if (near) return sourcesFor(near->list->tags[near->rank]);
-        return {builtOn(stemOf(tag).empty() ? tag : stemOf(tag))};
+        // A short ending or beginning is likely to be an accident: "mystery" is not about "stery".
+        const std::string_view stem = stemOf(tag);
+        return {builtOn(std::min(stem.size(), tag.size() - stem.size()) >= kShortestWord ? stem : tag)};
     }
     Lists sources{place->list->tags};
     const auto& lists = place->topic->lists;
@@ -160,12 +165,10 @@ std::vector<std::string> relatedTags(std::string_view tag) {
 }
 
 std::string_view keywordIn(std::string_view name) {
-    // Shorter words turn up by accident, as "cat" does in "catalonia".
-    constexpr std::size_t kShortestKeyword = 4;
     for (const Topic& topic : std::span(topics()).subspan(1)) {
         for (const TagList& list : topic.lists) {
             const std::string& word = list.tags.front();
-            if (word.size() >= kShortestKeyword && (name.starts_with(word) || name.ends_with(word))) return word;
+            if (word.size() >= kShortestWord && (name.starts_with(word) || name.ends_with(word))) return word;
         }
     }
     return {};
