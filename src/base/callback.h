@@ -7,16 +7,25 @@
 
 namespace tessavo {
 
-// A function value for options such as `onClose`: unset, it does nothing, so callers never test it first.
+template <class Function, class Target, class... Arguments>
+concept CallbackFor =
+    !std::same_as<Function, Target> && (std::invocable<Function&, Arguments...> || std::invocable<Function&>);
+
+// A function value for options such as `onClose`. Unset, it does nothing, so callers never test it first; and it takes
+// a function without parameters from whoever does not care for the arguments.
 template <class... Arguments>
 class Callback {
 public:
     Callback() = default;
 
-    template <std::invocable<Arguments...> Function>
-    requires(!std::same_as<std::remove_cvref_t<Function>, Callback>)
-        Callback(Function function)  // NOLINT(google-explicit-constructor)
-        : function_(std::move(function)) {}
+    template <CallbackFor<Callback, Arguments...> Function>
+    Callback(Function function) {  // NOLINT(google-explicit-constructor)
+        if constexpr (std::invocable<Function&, Arguments...>) {
+            function_ = std::move(function);
+        } else {
+            function_ = [function = std::move(function)](Arguments...) mutable { function(); };
+        }
+    }
 
     explicit operator bool() const { return static_cast<bool>(function_); }
 

@@ -1,0 +1,118 @@
+#include "platform/device/application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include "platform/device/window.h"
+#include "platform/platform.h"
+
+namespace tessavo {
+namespace {
+
+// Turns SIGTERM, SIGINT and SIGHUP into an orderly exit. The handler only rings a bell that the event loop hears.
+class ExitOnSignal {
+public:
+    ExitOnSignal() {
+        QObject::connect(&notifier_, &QSocketNotifier::activated, QCoreApplication::instance(),
+                         [] { QCoreApplication::exit(); });
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { ::eventfd_write(bell_, 1); });
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+
+private:
+    static inline int bell_ = -1;
+    QSocketNotifier notifier_{bell_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), QSocketNotifier::Read};
+};
+
+// Wakes the thread when the loop's next timer is due, and at no other time.
+class Alarm {
+public:
+    Alarm() {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.callOnTimeout([this] {
+            due_.reset();
+            loop().runDue();
+            set();
+        });
+        loop().onScheduleChanged = [this] { set(); };
+        set();
+    }
+    ~Alarm() { loop().onScheduleChanged = {}; }
+
+private:
+    void set() {
+        const auto due = loop().nextDue();
+        if (due == std::exchange(due_, due)) return;
+        due ? timer_.start(std::clamp<Millis>(*due - loop().now(), 0ms, 24h)) : timer_.stop();
+    }
+
+    QTimer timer_;
+    std::optional<Millis> due_;
+};
+
+Orientation orientationOf(Qt::ScreenOrientation orientation) {
+    switch (orientation) {
+        case Qt::LandscapeOrientation: return Orientation::LandscapeLeft;
+        case Qt::InvertedLandscapeOrientation: return Orientation::LandscapeRight;
+        case Qt::InvertedPortraitOrientation: return Orientation::PortraitUpsideDown;
+        default: return Orientation::Portrait;
+    }
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : application_(std::make_unique<QApplication>(argc, argv)) {
+    QApplication::setApplicationName("tessavo");
+    QApplication::setDesktopFileName("tessavo");
+}
+
+Application::~Application() = default;
+
+bool Application::isAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+Size Application::defaultWindowSize() const {
+    constexpr Size kPhone{468, 936};
+    const double room = 0.9 * QApplication::primaryScreen()->availableGeometry().height();
+    const double scale = std::min(1.0, room / kPhone.height);
+    return {std::round(kPhone.width * scale), std::round(kPhone.height * scale)};
+}
+
+void Application::run(Platform& platform, const std::string& title) {
+    const ExitOnSignal exitOnSignal;
+    const Alarm alarm;
+    Window window;
+    window.setTitle(QString::fromStdString(title));
+    window.setIcon(QIcon(QString::fromStdString(device().pathOf(Folder::Resources, "icon.png").string())));
+
+    // Starting in the background is no suspend, so the first activation is no resume.
+    enum class State { Starting, Active, Suspended } state = State::Starting;
+    QObject::connect(application_.get(), &QApplication::applicationStateChanged, &window,
+                     [&](Qt::ApplicationState now) {
+                         const bool active = now == Qt::ApplicationActive;
+                         if (active == (state == State::Active)) return;
+                         const State before = std::exchange(state, active ? State::Active : State::Suspended);
+                         if (before != State::Starting)
+                             platform.announce(active ? SystemEvent::Resume : SystemEvent::Suspend);
+                     });
+    QObject::connect(window.screen(), &QScreen::orientationChanged, &window, [](Qt::ScreenOrientation orientation) {
+        loop().dispatch([&] { stage().orientationChanged.dispatch(orientationOf(orientation)); });
+    });
+
+    platform.announce(SystemEvent::Start);
+    window.show();
+    QApplication::exec();
+    platform.announce(SystemEvent::Exit);
+}
+
+}  // namespace tessavo

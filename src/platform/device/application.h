@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/geometry.h"
+
+class QApplication;
+
+namespace tessavo {
+
+class Platform;
+
+// The connection to the desktop, which must be there before any text or picture is made.
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+
+    // Whether there is a display to connect to; without one the constructor would abort the program.
+    static bool isAvailable();
+
+    // A phone's shape that fits the user's screen.
+    [[nodiscard]] Size defaultWindowSize() const;
+
+    // Starts the app, shows it in a window and runs until the window closes or a signal asks the program to end.
+    // Leaving the window suspends the app, and coming back resumes it.
+    void run(Platform& platform, const std::string& title);
+
+private:
+    std::unique_ptr<QApplication> application_;
+};
+
+}  // namespace tessavo

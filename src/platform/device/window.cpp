@@ -1,0 +1,142 @@
+#include "platform/device/window.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "platform/display/canvas.h"
+#include "platform/display/stage.h"
+#include "platform/input/input.h"
+#include "platform/input/text_field.h"
+
+namespace tessavo {
+namespace {
+
+// Content units for each eighth of a degree; a notch of the wheel is 120 of those.
+constexpr double kWheelSpeed = 1.1;
+
+}  // namespace
+
+Window::Window() {
+    resize(qRound(stage().screen().size.width), qRound(stage().screen().size.height));
+    setMinimumSize({120, 180});
+    stage().onNeedsPaint = [this] { update(); };
+    TextField::onFocusChanged = [this] { Q_EMIT focusObjectChanged(focusObject()); };
+}
+
+Window::~Window() {
+    stage().onNeedsPaint = {};
+    TextField::onFocusChanged = {};
+}
+
+QObject* Window::focusObject() const {
+    const TextField* field = TextField::focused();
+    return field ? &field->widget() : QRasterWindow::focusObject();
+}
+
+double Window::unitsPerPoint() const {
+    const Box area = stage().visibleArea();
+    return std::max(area.width() / std::max(width(), 1), area.height() / std::max(height(), 1));
+}
+
+Box Window::picture() const {
+    const Box area = stage().visibleArea();
+    return Box::around({width() / 2.0, height() / 2.0},
+                       {area.width() / unitsPerPoint(), area.height() / unitsPerPoint()});
+}
+
+Point Window::toContent(QPointF inWindow) const {
+    return stage().visibleArea().center() + (Point{inWindow.x(), inWindow.y()} - picture().center()) * unitsPerPoint();
+}
+
+void Window::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const Box box = picture();
+    if (box.width() < width() - 0.5 || box.height() < height() - 0.5)
+        painter.fillRect(0, 0, width(), height(), Qt::black);
+    // The stage paints in the screen's own pixels, which on a dense screen are smaller than the window's points.
+    const double density = devicePixelRatio();
+    painter.setViewport(0, 0, width(), height());
+    painter.setWindow(0, 0, qRound(width() * density), qRound(height() * density));
+    stage().paint(painter, Matrix{density, 0, 0, density}.map(box));
+    placeInputMethod();
+}
+
+void Window::placeInputMethod() const {
+    const TextField* field = TextField::focused();
+    if (!field) return;
+    const Box box = field->screenBounds();
+    const double scale = 1 / unitsPerPoint();
+    const Point corner = picture().center() + (Point{box.left, box.top} - stage().visibleArea().center()) * scale;
+    QGuiApplication::inputMethod()->setInputItemTransform({scale, 0, 0, scale, corner.x, corner.y});
+}
+
+bool Window::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: handleMouse(static_cast<QMouseEvent&>(*event), TouchPhase::Began); break;
+        case QEvent::MouseMove: handleMouse(static_cast<QMouseEvent&>(*event), TouchPhase::Moved); break;
+        case QEvent::MouseButtonRelease: handleMouse(static_cast<QMouseEvent&>(*event), TouchPhase::Ended); break;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel: handleTouch(static_cast<QTouchEvent&>(*event)); break;
+        case QEvent::Wheel: handleWheel(static_cast<QWheelEvent&>(*event)); break;
+        case QEvent::KeyPress: handleKey(static_cast<QKeyEvent&>(*event), KeyPhase::Down); break;
+        case QEvent::KeyRelease: handleKey(static_cast<QKeyEvent&>(*event), KeyPhase::Up); break;
+        // The release of a press that the window was left in will never come.
+        case QEvent::FocusOut: input().touch(TouchPhase::Cancelled, {}); [[fallthrough]];
+        default: return QRasterWindow::event(event);
+    }
+    event->accept();
+    return true;
+}
+
+void Window::handleMouse(const QMouseEvent& event, TouchPhase phase) {
+    if (phase == TouchPhase::Moved || event.button() == Qt::LeftButton) {
+        input().touch(phase, toContent(event.position()));
+    } else if (event.button() == Qt::BackButton) {
+        input().key({Key::Back, phase == TouchPhase::Began ? KeyPhase::Down : KeyPhase::Up});
+    } else if (event.button() == Qt::RightButton && phase == TouchPhase::Ended) {
+        showContextMenu(event);
+    }
+}
+
+void Window::showContextMenu(const QMouseEvent& event) {
+    TextField* field = TextField::focused();
+    if (!field || !field->contains(toContent(event.position()))) return;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, {}, event.globalPosition().toPoint());
+    field->send(menu);
+}
+
+void Window::handleTouch(const QTouchEvent& event) {
+    if (event.type() == QEvent::TouchCancel) {
+        finger_.reset();
+        return input().touch(TouchPhase::Cancelled, {});
+    }
+    for (const QEventPoint& point : event.points()) {
+        const Point position = toContent(point.position());
+        if (!finger_ && point.state() == QEventPoint::Pressed) {
+            finger_ = point.id();
+            input().touch(TouchPhase::Began, position);
+        } else if (finger_ == point.id() && point.state() != QEventPoint::Stationary) {
+            if (point.state() == QEventPoint::Released) finger_.reset();
+            input().touch(finger_ ? TouchPhase::Moved : TouchPhase::Ended, position);
+        }
+    }
+}
+
+void Window::handleWheel(const QWheelEvent& event) {
+    QPointF way = event.angleDelta() * -kWheelSpeed;
+    if (event.modifiers() & Qt::ShiftModifier) way = way.transposed();
+    input().wheel(toContent(event.position()), {way.x(), way.y()});
+}
+
+void Window::handleKey(QKeyEvent& event, KeyPhase phase) {
+    const Key key = event.key() == Qt::Key_Escape ? Key::Escape : event.key() == Qt::Key_Back ? Key::Back : Key::Other;
+    // A held back key would otherwise close one page after another.
+    if (key != Key::Other && event.isAutoRepeat()) return;
+    if (input().key({key, phase}) || key != Key::Other) return;
+    if (TextField* field = TextField::focused()) field->send(event);
+}
+
+}  // namespace tessavo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QRasterWindow>
+#include <optional>
+
+#include "base/geometry.h"
+#include "platform/input/events.h"
+
+namespace tessavo {
+
+// For the platform's own sources: shows the stage, scaled to fit, and feeds the desktop's input to it.
+class Window : public QRasterWindow {
+public:
+    Window();
+    ~Window() override;
+
+    // Input methods talk to the focused field's editor.
+    [[nodiscard]] QObject* focusObject() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void handleMouse(const QMouseEvent& event, TouchPhase phase);
+    void handleTouch(const QTouchEvent& event);
+    void handleWheel(const QWheelEvent& event);
+    void handleKey(QKeyEvent& event, KeyPhase phase);
+    void showContextMenu(const QMouseEvent& event);
+    void placeInputMethod() const;
+
+    // The part of the window that the stage fills.
+    [[nodiscard]] Box picture() const;
+    [[nodiscard]] double unitsPerPoint() const;
+    [[nodiscard]] Point toContent(QPointF inWindow) const;
+
+    std::optional<int> finger_;
+};
+
+}  // namespace tessavo

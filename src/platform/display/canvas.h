@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QString>
+#include <QTransform>
+
+#include "base/color.h"
+#include "platform/display/matrix.h"
+
+// For the platform's own sources: this is where the display list meets Qt.
+namespace tessavo {
+
+// What a node paints on, as seen from that node.
+struct Canvas {
+    QPainter& painter;
+    Matrix toPixels;
+    Box clip;           // The pixels that can still be seen.
+    double pixelScale;  // Pixels for each content unit, when nothing is scaled.
+    double alpha = 1;
+
+    // The painter, set up to draw in the node's own coordinates.
+    [[nodiscard]] QPainter& begin() const {
+        painter.setTransform({toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.shift.x, toPixels.shift.y});
+        painter.setOpacity(alpha);
+        return painter;
+    }
+
+    // The painter, set up to draw in whole pixels.
+    [[nodiscard]] QPainter& beginInPixels() const {
+        painter.setTransform({});
+        painter.setOpacity(alpha);
+        return painter;
+    }
+};
+
+inline QColor toQt(const Color& color) {
+    const auto part = [](double value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)); };
+    return QColor::fromRgbF(part(color.r), part(color.g), part(color.b), part(color.a));
+}
+
+inline QPointF toQt(Point point) {
+    return {point.x, point.y};
+}
+
+inline QRectF toQt(const Box& box) {
+    return {box.left, box.top, box.width(), box.height()};
+}
+
+inline QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The whole pixels nearest to `box` that lie within `clip`. Neighbours that share an edge leave no seam.
+inline QRect snapped(const Box& box, const Box& clip) {
+    const auto x = [&](double value) { return qRound(std::clamp(value, clip.left, clip.right)); };
+    const auto y = [&](double value) { return qRound(std::clamp(value, clip.top, clip.bottom)); };
+    return {x(box.left), y(box.top), x(box.right) - x(box.left), y(box.bottom) - y(box.top)};
+}
+
+}  // namespace tessavo

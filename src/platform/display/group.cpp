@@ -1,0 +1,131 @@
+#include "platform/display/group.h"
+
+#include <QPainterPath>
+#include <algorithm>
+
+#include "platform/display/canvas.h"
+#include "platform/display/pictures.h"
+#include "platform/loop/loop.h"
+
+namespace tessavo {
+namespace {
+
+// A screen's background lies at most this many groups deep in it; looking further would cost more than it saves.
+constexpr int kBackgroundDepth = 2;
+
+}  // namespace
+
+Group::Group() {
+    lifetime().onEnd([this] { cleanChildren(); });
+}
+
+Group::~Group() {
+    clean();
+}
+
+void Group::attach(std::unique_ptr<Node> node, std::size_t index) {
+    if (!alive() || !node->alive()) {
+        node->clean();
+        loop().freeLater(std::move(node));
+        return;
+    }
+    node->parent_ = this;
+    const auto place = static_cast<std::ptrdiff_t>(std::min(index, children_.size()));
+    (*children_.insert(children_.begin() + place, std::move(node)))->invalidate();
+}
+
+std::unique_ptr<Node> Group::release(Node& node) {
+    if (node.isPainted()) invalidate();
+    const auto place = std::find_if(children_.rbegin(), children_.rend(), [&](auto& c) { return c.get() == &node; });
+    auto released = std::move(*place);
+    children_.erase(std::next(place).base());
+    released->parent_ = nullptr;
+    return released;
+}
+
+void Group::insert(Node& node, std::size_t index) {
+    if (node.parent_) attach(node.parent_->release(node), index);
+}
+
+void Group::cleanChildren() {
+    while (!children_.empty()) {
+        // Released first, since the child may be in the middle of its own clean-up.
+        auto child = release(*children_.back());
+        child->clean();
+        loop().freeLater(std::move(child));
+    }
+}
+
+Box Group::localBounds() const {
+    std::optional<Box> all;
+    for (const auto& child : children_) {
+        const Box box = child->bounds();
+        if (box.width() > 0 || box.height() > 0) all = all ? all->united(box) : box;
+    }
+    return all.value_or(Box{});
+}
+
+std::optional<std::size_t> Group::topmostThatFills(const Canvas& canvas, int depth) const {
+    for (std::size_t i = children_.size(); i-- > 0;) {
+        const Node& child = *children_[i];
+        if (child.isPainted() && child.fills(child.enter(canvas), depth)) return i;
+    }
+    return std::nullopt;
+}
+
+bool Group::fills(const Canvas& canvas, int depth) const {
+    return depth < kBackgroundDepth && topmostThatFills(canvas, depth + 1);
+}
+
+void Group::draw(const Canvas& canvas) const {
+    for (std::size_t i = topmostThatFills(canvas, 0).value_or(0); i < children_.size(); ++i)
+        children_[i]->paint(canvas);
+}
+
+bool Group::hit(Point local, std::vector<Handle<Node>>& hits) {
+    bool any = false;
+    for (std::size_t i = children_.size(); i-- > 0;) any |= children_[i]->collectHits(local, hits);
+    return any;
+}
+
+void Container::setSize(Size size) {
+    size_ = size;
+    invalidate();
+}
+
+void Container::draw(const Canvas& canvas) const {
+    const QRect pixels = snapped(canvas.toPixels.map(localBounds()), canvas.clip);
+    if (pixels.isEmpty()) return;
+    canvas.painter.save();
+    if (canvas.toPixels.isUpright()) {
+        canvas.beginInPixels().setClipRect(pixels, Qt::IntersectClip);
+    } else {
+        canvas.begin().setClipRect(toQt(localBounds()), Qt::IntersectClip);
+    }
+    Canvas inside = canvas;
+    const QRectF clip = pixels;
+    inside.clip = {clip.left(), clip.top(), clip.right(), clip.bottom()};
+    Group::draw(inside);
+    canvas.painter.restore();
+}
+
+bool Container::hit(Point local, std::vector<Handle<Node>>& hits) {
+    return localBounds().contains(local) && Group::hit(local, hits);
+}
+
+void Snapshot::draw(const Canvas& canvas) const {
+    const QRect pixels = snapped(canvas.toPixels.map(localBounds().grown(2 * options_.blur)), canvas.clip);
+    if (pixels.isEmpty()) return;
+    QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHints(canvas.painter.renderHints());
+        Matrix toPicture = canvas.toPixels;
+        toPicture.shift = toPicture.shift - Point{1.0 * pixels.x(), 1.0 * pixels.y()};
+        Group::draw({painter, toPicture, {0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}, canvas.pixelScale});
+    }
+    canvas.beginInPixels().drawImage(pixels.topLeft(), blurred(picture, options_.blur * canvas.pixelScale));
+}
+
+}  // namespace tessavo

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "platform/display/node.h"
+
+namespace tessavo {
+
+// Owns nodes and paints them in the order in which they were added. Cleaning a group cleans its children.
+class Group : public Node {
+public:
+    static constexpr std::size_t kOnTop = SIZE_MAX;
+
+    Group();
+    ~Group() override;
+
+    // Makes a child at the group's origin: `add<Rect>({200, 60}).fill(kWhite)`.
+    template <class T>
+    T& add(typename T::Options options) {
+        return adopt(std::make_unique<T>(std::move(options)));
+    }
+
+    template <class T>
+    T& add() {
+        if constexpr (std::is_default_constructible_v<T>) {
+            return adopt(std::make_unique<T>());
+        } else {
+            return add<T>({});
+        }
+    }
+
+    // Takes a new node in. A cleaned group cleans it at once, so building on a closed screen does no harm.
+    template <class T>
+    T& adopt(std::unique_ptr<T> node, std::size_t index = kOnTop) {
+        T& adopted = *node;
+        attach(std::move(node), index);
+        return adopted;
+    }
+
+    // Moves a node here from wherever it is; it keeps its coordinates.
+    void insert(Node& node, std::size_t index = kOnTop);
+    void cleanChildren();
+
+    [[nodiscard]] std::size_t numChildren() const { return children_.size(); }
+    [[nodiscard]] Node& child(std::size_t index) const { return *children_[index]; }
+
+    // The smallest box around the children, the invisible ones included.
+    [[nodiscard]] Box localBounds() const override;
+
+protected:
+    void draw(const Canvas& canvas) const override;
+    [[nodiscard]] bool isOutside(const Canvas& /*canvas*/) const override { return false; }
+    [[nodiscard]] bool fills(const Canvas& canvas, int depth) const override;
+    bool hit(Point local, std::vector<Handle<Node>>& hits) override;
+
+private:
+    friend class Node;
+
+    void attach(std::unique_ptr<Node> node, std::size_t index);
+    std::unique_ptr<Node> release(Node& node);
+    [[nodiscard]] std::optional<std::size_t> topmostThatFills(const Canvas& canvas, int depth) const;
+
+    std::vector<std::unique_ptr<Node>> children_;
+};
+
+// A group of a fixed size, centred on its origin, outside of which its children are neither seen nor hit.
+class Container : public Group {
+public:
+    using Options = Size;
+    explicit Container(Size size) : size_(size) {}
+
+    void setSize(Size size);
+    [[nodiscard]] Box localBounds() const override { return Box::around({}, size_); }
+
+protected:
+    void draw(const Canvas& canvas) const override;
+    [[nodiscard]] bool isOutside(const Canvas& canvas) const override { return Node::isOutside(canvas); }
+    [[nodiscard]] bool fills(const Canvas& /*canvas*/, int /*depth*/) const override { return false; }
+    bool hit(Point local, std::vector<Handle<Node>>& hits) override;
+
+private:
+    Size size_;
+};
+
+// A group that is painted off-screen first, so that it can be blurred as one picture.
+class Snapshot : public Group {
+public:
+    struct Options {
+        double blur = 0;  // In content units.
+    };
+    explicit Snapshot(Options options) : options_(options) {}
+
+protected:
+    void draw(const Canvas& canvas) const override;
+    [[nodiscard]] bool fills(const Canvas& /*canvas*/, int /*depth*/) const override { return false; }
+
+private:
+    Options options_;
+};
+
+}  // namespace tessavo

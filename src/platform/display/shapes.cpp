@@ -1,0 +1,185 @@
+#include "platform/display/shapes.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include "platform/display/canvas.h"
+#include "platform/display/pictures.h"
+
+namespace tessavo {
+namespace {
+
+// Covers and touch areas are all but clear; blending them over the whole screen would cost a frame for nothing.
+constexpr double kFaintestAlpha = 0.011;
+
+double usable(double length) {
+    return std::isfinite(length) ? std::max(length, 0.0) : 0;
+}
+
+QBrush gradientBrush(const Gradient& gradient, const Box& box) {
+    using enum Gradient::Direction;
+    const bool vertical = gradient.direction == Down || gradient.direction == Up;
+    QPointF start(box.left, box.top);
+    QPointF stop = vertical ? QPointF(box.left, box.bottom) : QPointF(box.right, box.top);
+    if (gradient.direction == Up || gradient.direction == Left) std::swap(start, stop);
+    QLinearGradient brush(start, stop);
+    brush.setStops({{0, toQt(gradient.from)}, {1, toQt(gradient.to)}});
+    return brush;
+}
+
+// A picture that is shown much larger or smaller than its size is prepared for the next power of two.
+double preparedScale(double scale) {
+    scale = std::max(std::abs(scale), 1.0 / 64);
+    return scale > 0.5 && scale < 1.5 ? 1 : std::exp2(std::ceil(std::log2(scale)));
+}
+
+Size sizeOf(const Image::Options& options) {
+    if (options.width && options.height) return {*options.width, *options.height};
+    const Size own = pictureSize({options.file, options.folder});
+    return {options.width.value_or(own.width), options.height.value_or(own.height)};
+}
+
+}  // namespace
+
+Shape::Shape(Size size, double cornerRadius)
+    : size_{usable(size.width), usable(size.height)}, cornerRadius_(cornerRadius) {}
+
+Shape& Shape::fill(Color color) {
+    paint_ = std::monostate();
+    return tint(color);
+}
+
+Shape& Shape::fillGradient(Gradient gradient) {
+    paint_ = gradient;
+    return tint(kWhite);
+}
+
+Shape& Shape::fillImage(ImageFill image) {
+    fileVersion_ = pictureVersion(image);
+    paint_ = std::move(image);
+    return tint(kWhite);
+}
+
+Shape& Shape::tint(Color color) {
+    color_ = color;
+    invalidate();
+    return *this;
+}
+
+Shape& Shape::stroke(Color color, double width) {
+    strokeColor_ = color;
+    strokeWidth_ = width;
+    invalidate();
+    return *this;
+}
+
+Shape& Shape::vignette(double radius) {
+    vignette_ = radius;
+    invalidate();
+    return *this;
+}
+
+Shape& Shape::setSize(double width, double height) {
+    size_ = {usable(width), usable(height)};
+    invalidate();
+    return *this;
+}
+
+bool Shape::isPlainBox(const Canvas& canvas) const {
+    return cornerRadius_ <= 0 && canvas.toPixels.isUpright();
+}
+
+bool Shape::fills(const Canvas& canvas, int /*depth*/) const {
+    return paint_.index() == 0 && canvas.alpha * color_.a >= 1 && isPlainBox(canvas) &&
+           canvas.toPixels.map(localBounds()).grown(0.49).contains(canvas.clip);
+}
+
+void Shape::draw(const Canvas& canvas) const {
+    QPainter& painter = canvas.painter;
+    painter.setPen(Qt::NoPen);
+    if (canvas.alpha * color_.a > kFaintestAlpha && size_.width > 0 && size_.height > 0) {
+        const Box pixels = canvas.toPixels.map(localBounds());
+        if (const auto* picture = image()) {
+            drawPicture(canvas, *picture);
+        } else if (const auto* gradient = std::get_if<Gradient>(&paint_)) {
+            painter.setBrush(gradientBrush(*gradient, localBounds()));
+            drawOutline(canvas);
+        } else if (isPlainBox(canvas) && std::min(pixels.width(), pixels.height()) >= 2) {
+            canvas.beginInPixels().fillRect(snapped(pixels, canvas.clip), toQt(color_));
+        } else {
+            painter.setBrush(toQt(color_));
+            drawOutline(canvas);
+        }
+        if (vignette_ && color_.withAlpha(1) != kBlack) drawVignette(canvas);
+    }
+    if (strokeWidth_ > 0) {
+        painter.setPen(QPen(toQt(strokeColor_), strokeWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        drawOutline(canvas);
+    }
+}
+
+void Shape::drawOutline(const Canvas& canvas) const {
+    const double radius = std::min({cornerRadius_, size_.width / 2, size_.height / 2});
+    canvas.begin().drawRoundedRect(toQt(localBounds()), radius, radius);
+}
+
+void Shape::drawPicture(const Canvas& canvas, const ImageFill& image) const {
+    const Size wanted{size_.width * canvas.pixelScale * preparedScale(xScale()),
+                      size_.height * canvas.pixelScale * preparedScale(yScale())};
+    const QImage picture = preparedPicture(image, fileVersion_, wanted, color_.withAlpha(1), canvas.pixelScale);
+    if (picture.isNull()) return;
+
+    Canvas faded = canvas;
+    faded.alpha *= color_.a;
+    const Box box = localBounds();
+    const Box pixels = canvas.toPixels.map(box);
+    const bool pixelForPixel = isPlainBox(canvas) && canvas.toPixels.a > 0 && canvas.toPixels.d > 0 &&
+                               std::abs(pixels.width() - picture.width()) < 1.01 &&
+                               std::abs(pixels.height() - picture.height()) < 1.01;
+    if (pixelForPixel) {
+        faded.beginInPixels().drawImage(qRound(pixels.left), qRound(pixels.top), picture);
+    } else if (cornerRadius_ <= 0) {
+        faded.begin().drawImage(toQt(box), picture);
+    } else {
+        QBrush brush(picture);
+        brush.setTransform({box.width() / picture.width(), 0, 0, box.height() / picture.height(), box.left, box.top});
+        canvas.painter.setBrush(brush);
+        drawOutline(faded);
+    }
+}
+
+void Shape::drawVignette(const Canvas& canvas) const {
+    QRadialGradient shade(0.5, 0.5, std::numbers::sqrt2 / 2);
+    shade.setCoordinateMode(QGradient::ObjectMode);
+    shade.setStops({{std::clamp(vignette_.value_or(0), 0.0, 0.99), Qt::transparent}, {1, Qt::black}});
+    canvas.painter.setBrush(shade);
+    drawOutline(canvas);
+}
+
+Image::Image(Options options) : Shape(sizeOf(options), 0) {
+    fillImage({std::move(options.file), options.folder});
+}
+
+Line::Line(Options options) : options_(std::move(options)) {
+    std::erase_if(options_.points, [](Point point) { return !std::isfinite(point.x + point.y); });
+    if (options_.points.empty()) return;
+    bounds_ = Box::around(options_.points.front(), {});
+    for (const Point point : options_.points) bounds_ = bounds_.united(Box::around(point, {}));
+}
+
+Line& Line::setColor(Color color) {
+    options_.color = color;
+    invalidate();
+    return *this;
+}
+
+void Line::draw(const Canvas& canvas) const {
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(options_.points.size()));
+    for (const Point point : options_.points) polygon << toQt(point);
+    canvas.painter.setPen(QPen(toQt(options_.color), options_.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    canvas.begin().drawPolyline(polygon);
+}
+
+}  // namespace tessavo

@@ -1,0 +1,93 @@
+#include "platform/display/stage.h"
+
+#include "platform/display/canvas.h"
+#include "platform/display/pictures.h"
+#include "platform/loop/loop.h"
+
+namespace tessavo {
+namespace {
+
+// A canvas on which `area` fills `pixels`.
+Canvas canvasFor(QPainter& painter, const Box& area, const Box& pixels) {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    const double scale = pixels.width() / area.width();
+    const Point shift{pixels.left - area.left * scale, pixels.top - area.top * scale};
+    return {painter, {scale, 0, 0, scale, shift}, pixels, scale};
+}
+
+}  // namespace
+
+Stage::Stage(Size content, Screen screen) : content_(content), screen_(screen) {}
+
+Stage::~Stage() {
+    onNeedsPaint = {};
+    loop().dispatch([this] { root_.clean(); });
+    forgetPictures();
+}
+
+void Stage::setScreen(Screen screen) {
+    screen_ = screen;
+    invalidate();
+    loop().dispatch([this] { resized.dispatch(); });
+}
+
+double Stage::pixelScale() const {
+    return std::min(screen_.size.width / content_.width, screen_.size.height / content_.height);
+}
+
+Box Stage::visibleArea() const {
+    // The side that fits is the content's own, free of rounding errors.
+    const Size pixels = screen_.size;
+    return Box::around({content_.width / 2, content_.height / 2},
+                       {std::max(content_.width, pixels.width * content_.height / pixels.height),
+                        std::max(content_.height, pixels.height * content_.width / pixels.width)});
+}
+
+Insets Stage::safeInsets() const {
+    const Insets& pixels = screen_.safeInsets;
+    const double scale = pixelScale();
+    return {pixels.top / scale, pixels.left / scale, pixels.bottom / scale, pixels.right / scale};
+}
+
+void Stage::invalidate() {
+    if (!std::exchange(needsPaint_, true)) onNeedsPaint();
+}
+
+void Stage::paint(QPainter& painter, const Box& pixels) {
+    needsPaint_ = false;
+    painter.save();
+    const Canvas canvas = canvasFor(painter, visibleArea(), pixels);
+    const QRect all = snapped(pixels, pixels);
+    canvas.beginInPixels().setClipRect(all);
+    const auto isFilled = [&](const Node& layer) { return layer.fills(canvas, -1); };
+    if (isFilled(overlayLayer_)) {
+        static_cast<const Node&>(overlayLayer_).paint(canvas);
+        static_cast<const Node&>(systemLayer_).paint(canvas);
+    } else {
+        if (!isFilled(sceneLayer_)) painter.fillRect(all, Qt::black);
+        static_cast<const Node&>(root_).paint(canvas);
+    }
+    painter.restore();
+}
+
+bool Stage::savePicture(const std::string& path) {
+    QImage picture(qRound(screen_.size.width), qRound(screen_.size.height), QImage::Format_RGB32);
+    QPainter painter(&picture);
+    paint(painter, {0, 0, screen_.size.width, screen_.size.height});
+    painter.end();
+    return picture.save(toQt(path));
+}
+
+bool Stage::savePicture(const Node& node, const std::string& path) const {
+    const Box area = node.bounds();
+    const Box pixels{0, 0, area.width() * pixelScale(), area.height() * pixelScale()};
+    QImage picture(snapped(pixels, pixels).size(), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) return false;
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    node.paint(canvasFor(painter, area, pixels));
+    painter.end();
+    return picture.save(toQt(path));
+}
+
+}  // namespace tessavo

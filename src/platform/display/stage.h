@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "base/current.h"
+#include "base/signal.h"
+#include "platform/display/group.h"
+
+class QPainter;
+
+namespace tessavo {
+
+enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
+// The device's screen, in pixels.
+struct Screen {
+    Size size;
+    Insets safeInsets;  // What notches, round corners and system bars take.
+};
+
+// The root of the display list. The content area is scaled to fit the screen and centred on it; the strips beside it
+// are visible too, so the visible area can begin at negative coordinates.
+class Stage : public Current<Stage> {
+public:
+    Stage(Size content, Screen screen);
+    ~Stage();
+
+    // From back to front: the scenes, the objects that float above them (pages, pop-ups, covers), and what the system
+    // itself shows (its spinner and alerts).
+    [[nodiscard]] Group& sceneLayer() const { return sceneLayer_; }
+    [[nodiscard]] Group& overlayLayer() const { return overlayLayer_; }
+    [[nodiscard]] Group& systemLayer() const { return systemLayer_; }
+    [[nodiscard]] Group& root() { return root_; }
+
+    [[nodiscard]] const Screen& screen() const { return screen_; }
+    void setScreen(Screen screen);
+    // In content units.
+    [[nodiscard]] Box visibleArea() const;
+    [[nodiscard]] Insets safeInsets() const;
+
+    Signal<> resized;
+    Signal<Orientation> orientationChanged;
+
+    // Frames are painted only after something has changed.
+    void invalidate();
+    [[nodiscard]] bool needsPaint() const { return needsPaint_; }
+    Callback<> onNeedsPaint;
+
+    // Paints the visible area into `pixels` of the painter's device.
+    void paint(QPainter& painter, const Box& pixels);
+
+    // Write the whole screen, or one node on a clear ground, to a picture file; false when that fails.
+    bool savePicture(const std::string& path);
+    [[nodiscard]] bool savePicture(const Node& node, const std::string& path) const;
+
+private:
+    [[nodiscard]] double pixelScale() const;
+
+    Size content_;
+    Screen screen_;
+    bool needsPaint_ = true;
+    Group root_;
+    Group& sceneLayer_ = root_.add<Group>();
+    Group& overlayLayer_ = root_.add<Group>();
+    Group& systemLayer_ = root_.add<Group>();
+};
+
+inline Stage& stage() {
+    return Stage::current();
+}
+
+}  // namespace tessavo

@@ -1,0 +1,149 @@
+#include "platform/display/text.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <deque>
+
+#include "platform/display/canvas.h"
+#include "platform/display/fonts.h"
+
+namespace tessavo {
+
+// The lines of a text. All are as high as the font's own, so letters from a fallback font move nothing around them.
+class Text::Layout {
+public:
+    explicit Layout(const Options& options) {
+        const QFont font = qtFont(options.font, options.fontSize);
+        const QFontMetricsF metrics(font);
+        lineHeight_ = std::max(metrics.height(), kTightestLines * font.pixelSize());
+        const double baseline = (lineHeight_ - metrics.height()) / 2 + metrics.ascent();
+        QTextOption flow(Qt::AlignLeft | Qt::AlignAbsolute);
+        flow.setWrapMode(options.width ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        flow.setUseDesignMetrics(true);
+        for (const QString& paragraph : toQt(options.text).remove(u'\r').split(u'\n')) {
+            breakIntoLines(paragraphs_.emplace_back(paragraph, font), flow, options.width);
+        }
+
+        size_ = {options.width.value_or(widest_), linesHeight()};
+        if (options.width && options.height) size_.height = *options.height;
+        slack_ = options.align == Align::Left ? 0 : options.align == Align::Center ? 0.5 : 1;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            QTextLine& line = lines_[i];
+            line.setPosition({(size_.width - line.naturalTextWidth()) * slack_, top(i) + baseline - line.ascent()});
+        }
+    }
+
+    [[nodiscard]] Size size() const { return size_; }
+
+    [[nodiscard]] Box lineBounds() const {
+        const double left = (size_.width - widest_) * slack_;
+        return {left, 0, left + widest_, std::min(linesHeight(), size_.height)};
+    }
+
+    void draw(const Canvas& canvas, Point corner, Color color) const {
+        QPainter& painter = canvas.begin();
+        painter.setPen(toQt(color));
+        // A line is cropped whole, since half a line reads as a fault; the first one always shows.
+        for (std::size_t i = 0; i < lines_.size() && (i == 0 || top(i + 1) <= size_.height + lineHeight_ / 4); ++i) {
+            const Box box{corner.x, corner.y + top(i), corner.x + size_.width, corner.y + top(i + 1)};
+            if (canvas.toPixels.map(box.grown(lineHeight_)).overlaps(canvas.clip))
+                lines_[i].draw(&painter, toQt(corner));
+        }
+    }
+
+private:
+    static constexpr double kTightestLines = 1.2;
+
+    void breakIntoLines(QTextLayout& paragraph, const QTextOption& flow, std::optional<double> width) {
+        constexpr double kEndless = 1e6;
+        paragraph.setTextOption(flow);
+        paragraph.setCacheEnabled(true);
+        paragraph.beginLayout();
+        for (QTextLine line = paragraph.createLine(); line.isValid(); line = paragraph.createLine()) {
+            line.setLineWidth(std::clamp(width.value_or(kEndless), 0.0, kEndless));
+            widest_ = std::max(widest_, line.naturalTextWidth());
+            lines_.push_back(line);
+        }
+        paragraph.endLayout();
+    }
+
+    [[nodiscard]] double top(std::size_t line) const { return lineHeight_ * static_cast<double>(line); }
+    [[nodiscard]] double linesHeight() const { return top(lines_.size()); }
+
+    std::deque<QTextLayout> paragraphs_;
+    std::vector<QTextLine> lines_;
+    double lineHeight_ = 0;
+    double widest_ = 0;
+    double slack_ = 0;  // The share of a line's spare room that lies to its left.
+    Size size_;
+};
+
+Text::Text(Options options) : options_(std::move(options)) {
+    layOut();
+}
+
+Text::~Text() = default;
+
+void Text::layOut() {
+    layout_ = std::make_unique<Layout>(options_);
+    size_ = layout_->size();
+    invalidate();
+}
+
+Text& Text::setText(std::string text) {
+    if (text == options_.text) return *this;
+    options_.text = std::move(text);
+    layOut();
+    return *this;
+}
+
+Text& Text::setColor(Color color) {
+    options_.color = color;
+    invalidate();
+    return *this;
+}
+
+Text& Text::setEmboss(std::optional<EmbossColors> emboss) {
+    options_.emboss = emboss;
+    invalidate();
+    return *this;
+}
+
+Box Text::lineBounds() const {
+    const Box box = localBounds();
+    return Matrix{.shift = {box.left, box.top}}.map(layout_->lineBounds());
+}
+
+Size Text::measure(const Options& options) {
+    return Layout(options).size();
+}
+
+void Text::draw(const Canvas& canvas) const {
+    const Box box = localBounds();
+    const Point corner{box.left, box.top};
+    if (options_.emboss) {
+        layout_->draw(canvas, corner + Point{1, 1}, options_.emboss->highlight);
+        layout_->draw(canvas, corner - Point{1, 1}, options_.emboss->shadow);
+    }
+    layout_->draw(canvas, corner, options_.color);
+}
+
+std::optional<double> largestFittingSize(Text::Options text, TextLimits limits) {
+    const double start = text.fontSize;
+    const auto fitsAfter = [&](double steps) {
+        text.fontSize = start - steps;
+        const Size size = Text::measure(text);
+        return size.width <= limits.width.value_or(HUGE_VAL) && size.height <= limits.height.value_or(HUGE_VAL);
+    };
+    if (start > 0 && fitsAfter(0)) return start;
+    // A smaller text never needs more room, so halving finds the size that stepping down would.
+    double tooFew = 0;
+    double enough = std::ceil(start);
+    while (enough - tooFew > 1) {
+        const double middle = std::floor((tooFew + enough) / 2);
+        (fitsAfter(middle) ? enough : tooFew) = middle;
+    }
+    return start - enough > 0 ? std::optional(start - enough) : std::nullopt;
+}
+
+}  // namespace tessavo
