@@ -11,8 +11,11 @@
 #include "base/signal.h"
 #include "framework/QV_SaveGame.h"
 #include "framework/QV_Translate.h"
+#include "framework/alert_options.h"
+#include "framework/android_button_handler.h"
 #include "framework/app_events.h"
 #include "framework/save_record.h"
+#include "platform/input/events.h"
 
 namespace tessavo {
 
@@ -42,6 +45,13 @@ struct QV_Globals {
 
     AnalyticsLog analytics;
 
+    // Opens the app's alert box, which belongs to no screen. A screen whose `onClose` captures itself opens a
+    // `QV_Alert` of its own instead.
+    Callback<AlertOptions> showAlert;
+    BackKeyStack android_button_handler;
+    // How many callers want the activity spinner up.
+    int spinnerCount = 0;
+
     // How many objects of each class have been made.
     std::map<std::string, int, std::less<>> instanceCounts;
     // Counts one more object of the class and answers its number, from 1.
@@ -50,6 +60,8 @@ struct QV_Globals {
     // A colour scheme has been set.
     Signal<> QV_Event_colorScheme;
     Signal<FooterEvent> QV_Event_footer;
+    // Each input event of a search field.
+    Signal<InputEvent> QV_Event_keyboard;
     Signal<PushEvent> QV_Event_Push;
     // The coin balance of a verified reply.
     Signal<double> QV_Event_coins;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/QV_Defaults.h"
+
+namespace tessavo {
+
+struct FontFit {
+    std::string text;
+    Font font = FONT;
+    double fontSize = 24;
+    // Without a height, the text must fit this on one line. With one, it wraps to the width and must fit the height.
+    std::optional<double> width;
+    std::optional<double> height;
+    // Whether a text that fits at no size gets size 1, rather than a std::length_error.
+    bool safeCheck = true;
+};
+
+// The largest size, from `fontSize` down in whole steps, at which the text fits.
+double calculate_fontsize(const FontFit& fit);
+
+// The height of the text when it is wrapped to `width`.
+double get_text_height(std::string text, double fontSize, Font font, double width);
+// The width of the text on one line.
+double get_text_width(std::string text, double fontSize, Font font);
+
+}  // namespace tessavo
