@@ -1,0 +1,90 @@
+#include "widgets/behaviours/button_base.h"
+
+#include "framework/QV_Utils/touch.h"
+#include "platform/device/log.h"
+#include "platform/input/input.h"
+#include "widgets/kit/QV_ScreenCover.h"
+
+namespace tessavo {
+namespace {
+
+// The share of the screen's width that a finger may move before the press becomes a scroll.
+constexpr double kCutoffShare = 0.0234375;
+
+}  // namespace
+
+ButtonBase::ButtonBase(std::string_view className, Press press)
+    : ScreenObject(className), press_(std::move(press)), cutoff_(kCutoffShare * QV_Defaults.ScreenWidth) {}
+
+void ButtonBase::setTouchArea(Shape& area, Handle<Node> bounds) {
+    button_ = area;
+    bounds_ = bounds ? std::move(bounds) : Handle<Node>(area);
+    readd_touch();
+}
+
+void ButtonBase::readd_touch() {
+    button_->onTouch([this](const TouchEvent& event) { return handleTouch(event); });
+    button_->onTapAt([this](Point) { return active_; });
+}
+
+void ButtonBase::active(bool flag) {
+    active_ = flag;
+    if (!flag) held_.end();
+}
+
+void ButtonBase::animate() {
+    const Lifetime cover = raiseCover(lifetime());
+    const auto settle = [this, cover] { to({.scale = 1, .time = 50ms, .onComplete = [cover] { cover.end(); }}); };
+    to({.scale = 0.7, .time = 100ms, .onComplete = [this, settle] {
+            to({.scale = 1.1, .time = 100ms, .onComplete = settle});
+        }});
+}
+
+Node* ButtonBase::scrollObject() const {
+    return scrollObjectFor(*this, press_.passSelectionOnScrollObject);
+}
+
+bool ButtonBase::handleTouch(const TouchEvent& event) {
+    if (!active_) return false;
+    if (event.phase == TouchPhase::Began) {
+        beginPress(event);
+    } else if (held_.alive()) {
+        followPress(event);
+    }
+    return true;
+}
+
+void ButtonBase::beginPress(const TouchEvent& event) {
+    // Also where the press is over at once, the rest of the touch must not reach whatever it uncovers.
+    input().setFocus(*button_);
+    if (press_.touchDown) return fire();
+    if (isScrolling(scrollObject())) return input().handOver(*scrollObject(), event);
+
+    held_.end();
+    held_ = lifetime().child();
+    if (press_.exclusiveTouch) raiseCover(held_);
+    showHeld(true);
+    held_.onEnd([this] {
+        if (alive()) showHeld(false);
+    });
+}
+
+void ButtonBase::followPress(TouchEvent event) {
+    if (Node* scroller = scrollObject()) {
+        const Point way = event.position - event.start;
+        if (std::max(std::abs(way.x), std::abs(way.y)) > cutoff_) {
+            held_.end();
+            input().handOver(*scroller, event);
+        }
+    } else if (!bounds_->contains(event.position)) {
+        event.phase = TouchPhase::Cancelled;
+    }
+    if (event.isLast()) held_.end();
+    if (event.phase == TouchPhase::Ended) fire();
+}
+
+void ButtonBase::fire() {
+    press_.callBack ? press_.callBack(press_.identifier) : logLine("Button Pressed");
+}
+
+}  // namespace tessavo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/ScreenObject.h"
+
+namespace tessavo {
+
+// The press handling that every kind of button shares. While a finger holds the button a cover keeps other touches off
+// the screen; a release calls back; a drag is handed to the scroll view, or ends the press when it leaves the button.
+class ButtonBase : public ScreenObject {
+public:
+    static constexpr std::string_view name = "QV_Button";
+
+    // An inactive button lets every touch pass to what lies below it.
+    void active(bool flag);
+    void updateCallBack(Callback<int> callBack) { press_.callBack = std::move(callBack); }
+    void readd_touch();
+    // The pop: down to 70 %, up to 110 % and back, under a cover.
+    void animate();
+
+    // The node that takes the touches.
+    [[nodiscard]] Shape& button() const { return *button_; }
+
+protected:
+    struct Press {
+        Callback<int> callBack;  // Gets the identifier.
+        int identifier = 0;
+        bool exclusiveTouch = true;
+        Handle<Node> passSelectionOnScrollObject;  // Left out, the scroll view that the button lies in.
+        bool touchDown = false;                    // Calls back at once, with no held state.
+    };
+
+    ButtonBase(std::string_view className, Press press);
+
+    // `bounds` is what a press must stay within; the touch area itself when left out.
+    void setTouchArea(Shape& area, Handle<Node> bounds = {});
+    virtual void showHeld(bool held) = 0;
+
+private:
+    bool handleTouch(const TouchEvent& event);
+    void beginPress(const TouchEvent& event);
+    void followPress(TouchEvent event);
+    void fire();
+    [[nodiscard]] Node* scrollObject() const;
+
+    Press press_;
+    double cutoff_;
+    bool active_ = true;
+    Handle<Shape> button_;
+    Handle<Node> bounds_;
+    Lifetime held_;
+};
+
+}  // namespace tessavo

@@ -1,0 +1,142 @@
+#include <QImage>
+
+#include "platform/display/scenes.h"
+#include "platform/display/table_view.h"
+#include "support/screen_driver.h"
+
+namespace tessavo {
+namespace {
+
+using testing::ElementsAre;
+
+class Display : public testing::Test {
+protected:
+    QImage picture() {
+        const std::string path = app.folder() / "screen.png";
+        EXPECT_TRUE(stage().savePicture(path));
+        return QImage(QString::fromStdString(path));
+    }
+
+    ScreenDriver app;
+    Group& layer = stage().sceneLayer().add<Group>();
+};
+
+TEST_F(Display, AGroupIsAsLargeAsItsChildrenAndIsPlacedByItsEdges) {
+    layer.add<Rect>({100, 40}).setAnchor(0, 0);
+    layer.add<Rect>({20, 60}).setRotation(90).setPosition(200, 10);
+    layer.setScale(2).setLeft(10).setBottom(500);
+
+    EXPECT_NEAR(layer.width(), 230, 1e-9);
+    EXPECT_NEAR(layer.right(), 470, 1e-9);
+    EXPECT_NEAR(layer.top(), 420, 1e-9);
+}
+
+TEST_F(Display, PaintsInOrderWithClippingTintAndAlpha) {
+    layer.add<Rect>({640, 960}).fill({0, 0, 1}).setPosition(320, 480);
+    auto& window = layer.add<Container>({100, 100});
+    window.setPosition(100, 100);
+    window.add<Rect>({400, 400}).fill({1, 0, 0});
+    layer.add<Rect>({100, 100}).setAlpha(0.5).setPosition(400, 100);
+    layer.add<Image>({setup.icon_pack + "Search.png", 200, 200}).tint({0, 1, 0}).setPosition(320, 600);
+
+    const QImage screen = picture();
+    EXPECT_EQ(screen.pixel(100, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(screen.pixel(160, 100), qRgb(0, 0, 255));
+    EXPECT_NEAR(qRed(screen.pixel(400, 100)), 127, 2);
+    int green = 0;
+    for (int x = 220; x < 420; ++x) green += qGreen(screen.pixel(x, 590)) > 240 && qRed(screen.pixel(x, 590)) == 0;
+    EXPECT_GT(green, 0);
+}
+
+TEST_F(Display, AMissingPictureWarnsOnceAndDrawsNothing) {
+    for (int i = 0; i < 2; ++i) layer.add<Image>({"nowhere.png", 100, 100});
+    EXPECT_EQ(picture().pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_THAT(std::exchange(app.logged, {}), testing::Contains("WARNING: Picture not found: nowhere.png").Times(1));
+}
+
+TEST_F(Display, NothingWakesOrPaintsOnceTheTransitionsAreOver) {
+    auto& box = layer.add<Rect>({10, 10});
+    box.to({.x = 100, .time = 300ms});
+    app.advance(1s);
+    app.savePicture("idle");
+
+    box.setX(100);
+    EXPECT_FALSE(stage().needsPaint());
+    EXPECT_EQ(loop().nextDue(), std::nullopt);
+}
+
+TEST_F(Display, ANewerTransitionTakesOverAndATagCancels) {
+    auto& box = layer.add<Rect>({10, 10});
+    std::vector<std::string> completed;
+    const Lifetime tag = app.lifetime().child();
+    box.to({.x = 100, .y = 100, .time = 400ms, .onComplete = [&] { completed.emplace_back("older"); }});
+    box.to({.x = -50, .time = 100ms, .onComplete = [&] { completed.emplace_back("newer"); }});
+    box.to(
+        {.alpha = 0, .time = 200ms, .delay = 150ms, .tag = tag, .onComplete = [&] { completed.emplace_back("tag"); }});
+
+    app.advance(100ms);
+    EXPECT_THAT(completed, ElementsAre("newer"));
+    tag.end();
+    app.advance(300ms);
+
+    EXPECT_THAT(completed, ElementsAre("newer", "older"));
+    EXPECT_EQ(box.position(), (Point{-50, 100}));
+    EXPECT_EQ(box.alpha(), 1);
+}
+
+TEST_F(Display, EasingCurvesAreTheOnesThatTheyName) {
+    EXPECT_DOUBLE_EQ(ease(Easing::OutQuad, 0.5), 0.75);
+    EXPECT_DOUBLE_EQ(ease(Easing::InQuart, 0.5), 0.0625);
+    EXPECT_NEAR(ease(Easing::OutCirc, 0.1), 0.436, 0.001);
+    EXPECT_GT(ease(Easing::OutBack, 0.8), 1);
+}
+
+TEST_F(Display, TextWrapsAndFitsWhateverItsScript) {
+    const Text::Options line{.text = "golden hour", .font = FONT, .fontSize = 40};
+    const Size one = Text::measure(line);
+    Text::Options wrapped = line;
+    wrapped.width = one.width - 5;
+    EXPECT_DOUBLE_EQ(Text::measure(wrapped).height, 2 * one.height);
+    EXPECT_DOUBLE_EQ(Text::measure({.text = "سفر 旅 🌍 \xFF", .font = FONT, .fontSize = 40}).height, one.height);
+
+    EXPECT_EQ(largestFittingSize(line, {.width = one.width}), 40);
+    EXPECT_EQ(largestFittingSize(line, {.width = one.width * 0.51}), 20);
+    EXPECT_EQ(largestFittingSize(line, {.width = 1}), std::nullopt);
+}
+
+TEST_F(Display, ATableHoldsOnlyTheRowsInView) {
+    auto& table = layer.add<TableView>({.width = 640, .height = 400, .buildRow = [](Group& row, std::size_t i) {
+                                            row.add<Text>({.text = std::to_string(i)});
+                                        }});
+    table.setRows(10'000, 150);
+    EXPECT_THAT(app.texts(), ElementsAre("0", "1", "2"));
+    table.scrollToEnd();
+    EXPECT_THAT(app.texts(), ElementsAre("9997", "9998", "9999"));
+    table.setRows(1, 150);
+    EXPECT_THAT(app.texts(), ElementsAre("0"));
+}
+
+TEST_F(Display, ScenesFadeThroughBlackAndAreDroppedWhenLeft) {
+    for (const std::string name : {"first", "second"}) {
+        scenes().define(name, [name](const SceneParams& params) {
+            auto scene = std::make_unique<Group>();
+            scene->add<Text>({.text = name + (params.empty() ? "" : params.at("tab"))});
+            return scene;
+        });
+    }
+    int shown = 0;
+    scenes().shown.listen(app.lifetime(), [&] { ++shown; });
+    scenes().gotoScene("first");
+    scenes().gotoScene("second", {.params = {{"tab", " lists"}}, .fade = 50ms});
+
+    app.advance(49ms);
+    EXPECT_THAT(app.texts(), ElementsAre("first"));
+    app.advance(1ms);
+    EXPECT_THAT(app.texts(), ElementsAre("second lists"));
+    EXPECT_EQ(shown, 1);
+    app.advance(50ms);
+    EXPECT_EQ(shown, 2);
+}
+
+}  // namespace
+}  // namespace tessavo

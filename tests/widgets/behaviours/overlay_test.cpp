@@ -1,0 +1,162 @@
+#include "support/screen_driver.h"
+#include "widgets/behaviours/slide_page.h"
+#include "widgets/kit/QV_ScreenCover.h"
+#include "widgets/popups/QV_Alert.h"
+#include "widgets/popups/overlay_image_confirm.h"
+
+namespace tessavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Overlays : public testing::Test {
+protected:
+    ~Overlays() override {
+        app.settle();
+        EXPECT_EQ(Node::count(), nodesAtStart);
+        EXPECT_EQ(QVG.android_button_handler.size(), 0U);
+    }
+
+    overlay_confirm& showCard(const Callback<>& then = {}) {
+        auto& card = openOnTop<overlay_confirm>({.body = "Remove this list? It cannot be brought back.",
+                                                 .buttonLeft = "No",
+                                                 .buttonRight = "Yes",
+                                                 .width = 500,
+                                                 .height = 240,
+                                                 .onClose = [this, then](Choice choice) {
+                                                     choices.push_back(choice);
+                                                     then();
+                                                 }});
+        card.show();
+        return card;
+    }
+
+    ScreenDriver app;
+    const std::size_t nodesAtStart = Node::count();
+    std::vector<Choice> choices;
+};
+
+TEST_F(Overlays, ACardReportsHowItWasClosed) {
+    const std::vector<std::function<void()>> ways{
+        [&] { app.tap("Yes"); },
+        [&] { app.tap("No"); },
+        [&] { app.tap(*app.findPicture("round_close_button.png")); },
+        [&] { app.tap(Point{10, 10}); },
+        [&] { app.back(); },
+    };
+    for (const auto& close : ways) {
+        showCard();
+        app.settle();
+        app.tap("Remove");
+        app.savePicture("confirm");
+        close();
+    }
+    EXPECT_THAT(choices, ElementsAre(Choice::Right, Choice::Left, Choice::None, Choice::None, Choice::None));
+}
+
+TEST_F(Overlays, NothingClosesACardWhileItComesInAndOnlyTheFirstCloseCounts) {
+    auto& card = showCard();
+    app.advance(299ms);
+    app.tapAt({10, 10});
+    app.pressBackKey();
+    app.advance(1ms);
+    ASSERT_TRUE(card.isOpen());
+
+    card.hide(Choice::Left);
+    card.hide(Choice::Right);
+    app.pressBackKey();
+    app.advance(200ms);
+    EXPECT_THAT(choices, ElementsAre(Choice::Left));
+}
+
+TEST_F(Overlays, TheOwnersCleanReportsNothingAndLeavesNoCover) {
+    showCard().clean();
+    auto& leaving = showCard();
+    leaving.hide();
+    app.advance(100ms);
+    leaving.clean();
+    app.settle();
+    EXPECT_THAT(choices, IsEmpty());
+}
+
+TEST_F(Overlays, ACardMayOpenAnotherOfItsKindAsItCloses) {
+    showCard([this] { showCard(); });
+    app.settle();
+    app.tap("Yes");
+    app.tap("No");
+    EXPECT_THAT(choices, ElementsAre(Choice::Right, Choice::Left));
+}
+
+TEST_F(Overlays, AThousandCardsLeaveNothingBehind) {
+    for (int i = 0; i < 1000; ++i) {
+        showCard().hide();
+        app.advance(200ms);
+    }
+    EXPECT_EQ(choices.size(), 1000U);
+}
+
+TEST_F(Overlays, APictureGivesWayToALongText) {
+    openOnTop<overlay_image_confirm>({.title = "Nothing found for that search, sorry",
+                                      .body = "Check the spelling, or try a broader tag.\nAccounts start with an @.",
+                                      .width = 500,
+                                      .height = 540})
+        .show();
+    app.settle();
+    app.savePicture("image_confirm");
+    EXPECT_LE(app.findPicture("telescope.png")->screenBounds().bottom, app.findText("Yes")->screenBounds().top);
+    app.back();
+}
+
+class TestPage : public SlidePage {
+public:
+    using Options = Side;
+    using SlidePage::Side;
+    explicit TestPage(Side side) : SlidePage("TestPage", {.side = side}) { addBackButton(); }
+};
+
+TEST_F(Overlays, APageClosesOnASwipeOfMoreThan100TowardsItsSide) {
+    for (const auto side : {TestPage::Side::Right, TestPage::Side::Left}) {
+        const Handle page = openOnTop<TestPage>(side);
+        page->show();
+        app.settle();
+        const auto swipe = [&](double distance) {
+            app.drag({320, 480}, {320 + static_cast<int>(side) * distance, 480});
+        };
+
+        swipe(-200);
+        swipe(100);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->screenBounds(), stage().visibleArea());
+        swipe(101);
+        EXPECT_FALSE(page);
+    }
+}
+
+TEST_F(Overlays, AlertsStackAndTheFirstCloseWins) {
+    std::vector<int> results;
+    const auto note = [&](AlertResult result) { results.push_back(result.index); };
+    QVG.showAlert({.title = "Below", .onClose = note});
+    QVG.showAlert(
+        {.title = "Copied", .message = std::string(10'000, 'w'), .buttons = {"A", "B", "C"}, .onClose = note});
+    app.pressBackKey();
+    app.settle();
+    app.tapAt(app.centerOf(*app.findText("C")));
+    app.tapAt(app.centerOf(*app.findText("A")));
+    app.settle();
+    app.savePicture("alert");
+    app.back();
+    EXPECT_THAT(results, ElementsAre(3, 0));
+}
+
+TEST_F(Overlays, AnAlertOutlastsAResizeInTheMiddleOfItsAnimation) {
+    QVG.showAlert({});
+    app.advance(100ms);
+    stage().setScreen({{640, 1400}});
+    app.settle();
+    EXPECT_EQ(app.find<QV_ScreenCover>()->screenBounds(), stage().visibleArea());
+    app.back();
+}
+
+}  // namespace
+}  // namespace tessavo
