@@ -19,6 +19,8 @@
 
 namespace tessavo {
 
+class api_connection;
+
 // Where the screens log what the user does. Events go nowhere until a service sets `send`.
 struct AnalyticsLog {
     using Params = std::map<std::string, std::string>;
@@ -44,6 +46,12 @@ struct QV_Globals {
     [[nodiscard]] std::string translate(std::string_view key) const;
 
     AnalyticsLog analytics;
+    // The client of the back end, for as long as one exists.
+    api_connection* API = nullptr;
+    // Hears of the user id in every verified reply, once a service has bound it.
+    struct {
+        Callback<const std::string&> set_User_ID;
+    } CloudSave;
 
     // Opens the app's alert box, which belongs to no screen. A screen whose `onClose` captures itself opens a
     // `QV_Alert` of its own instead.
@@ -63,8 +71,8 @@ struct QV_Globals {
     // Each input event of a search field.
     Signal<InputEvent> QV_Event_keyboard;
     Signal<PushEvent> QV_Event_Push;
-    // The coin balance of a verified reply.
-    Signal<double> QV_Event_coins;
+    // The coin balance of a verified reply; absent when that was no number.
+    Signal<std::optional<double>> QV_Event_coins;
     // Replays the start handling.
     Signal<> QV_Event_reload;
     // A favourite tile was tapped.

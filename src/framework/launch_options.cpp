@@ -45,6 +45,7 @@ constexpr std::pair<std::string_view, TextSetting> kTextSettings[] = {
     {"ORBISK_URL", {&Settings::ORBISK_URL, Form::AddressWithoutSlash}},
     {"INSTAGRAM_DOMAIN", {&Settings::INSTAGRAM_DOMAIN}},
     {"INSTAGRAM_TAG_QUERY_ID", {&Settings::INSTAGRAM_TAG_QUERY_ID}},
+    {"INSTAGRAM_APP_ID", {&Settings::INSTAGRAM_APP_ID}},
     {"Analytics_Key", {&Settings::Analytics_Key}},
     {"EventAnalytics_Key", {&Settings::EventAnalytics_Key}},
     {"EventAnalytics_Secret", {&Settings::EventAnalytics_Secret}},

@@ -46,7 +46,7 @@ struct Settings {
     std::string SIGNING_SECRET;
     SigningWords SIGNING_WORDS;
     std::string REPLY_SIGNED_FIELD = "signed";
-    // "host" or "host:port".
+    // "host" or "host:port". Without it, the host of `API_URL` is probed.
     std::string PROBE_HOST;
     // How many tags may be tracked until the server says otherwise.
     int accountsAllowed = 5;
@@ -58,6 +58,8 @@ struct Settings {
     std::string ORBISK_URL;
     std::string INSTAGRAM_DOMAIN = "instagram.com";
     std::string INSTAGRAM_TAG_QUERY_ID;
+    // The public id under which the site's own web pages ask for a profile.
+    std::string INSTAGRAM_APP_ID = "508127064281530";
 
     std::string Analytics_Key;
     std::string EventAnalytics_Key;

@@ -109,4 +109,8 @@ void Native::setActivityIndicator(bool on) {
     }
 }
 
+void Native::requestExit() {
+    QCoreApplication::exit();
+}
+
 }  // namespace tessavo

@@ -76,6 +76,9 @@ public:
     void setActivityIndicator(bool on);
     [[nodiscard]] bool isActivityIndicatorUp() const { return static_cast<bool>(spinner_); }
 
+    // Ends the app as closing its window does.
+    void requestExit();
+
     Outside outside;
 
 private:

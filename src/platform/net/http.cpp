@@ -18,8 +18,12 @@ const char* methodName(HttpMethod method) {
 }
 
 Endpoint Endpoint::parse(const std::string& address) {
-    const QUrl url(QString::fromStdString("//" + address));
-    return {url.host().toStdString(), url.port(Endpoint().port)};
+    return ofUrl("http://" + address);
+}
+
+Endpoint Endpoint::ofUrl(const std::string& url) {
+    const QUrl parsed(QString::fromStdString(url));
+    return {parsed.host().toStdString(), parsed.port(parsed.scheme() == u"https" ? 443 : 80)};
 }
 
 bool isWebAddress(const std::string& url) {

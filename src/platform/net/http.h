@@ -43,6 +43,8 @@ struct Endpoint {
 
     // Reads "host" or "host:port".
     static Endpoint parse(const std::string& address);
+    // Where an http(s) address is served.
+    static Endpoint ofUrl(const std::string& url);
 
     bool operator==(const Endpoint&) const = default;
 };

@@ -1,8 +1,10 @@
 #include "platform/net/network.h"
 
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -10,6 +12,7 @@
 #include "platform/device/files.h"
 #include "platform/loop/loop.h"
 #include "platform/net/digest.h"
+#include "support/temporary_folder.h"
 #include "support/wire.h"
 
 namespace tessavo {
@@ -99,6 +102,23 @@ TEST_F(NetworkTest, WhatIsNoWholeReplyIsAnError) {
     EXPECT_TRUE(fetch({.url = closed}).error);
 }
 
+TEST_F(NetworkTest, AnUntrustedCertificateIsAnError) {
+    QProcess openssl;
+    openssl.startCommand(
+        "openssl req -x509 -newkey rsa:2048 -nodes -keyout - -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1");
+    ASSERT_TRUE(openssl.waitForFinished());
+    const QByteArray pem = openssl.readAllStandardOutput();
+    QSslConfiguration selfSigned;
+    selfSigned.setPrivateKey(QSslKey(pem, QSsl::Rsa));
+    selfSigned.setLocalCertificate(QSslCertificate(pem));
+    QSslServer secure;
+    secure.setSslConfiguration(selfSigned);
+    secure.listen(QHostAddress::LocalHost);
+
+    EXPECT_THAT(fetch({.url = "https://127.0.0.1:" + std::to_string(secure.serverPort())}).error,
+                Optional(HasSubstr("self-signed")));
+}
+
 TEST_F(NetworkTest, RequestsToOneHostStartTogetherAndEndByTimeOutOrCancel) {
     std::vector<Lifetime> requests;
     int failures = 0;
@@ -117,8 +137,8 @@ TEST_F(NetworkTest, RequestsToOneHostStartTogetherAndEndByTimeOutOrCancel) {
 }
 
 TEST_F(NetworkTest, OnlyAGoodDownloadTouchesTheFile) {
-    const QTemporaryDir folder;
-    const std::filesystem::path path = folder.filePath("picture").toStdString();
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder / "picture";
     const auto download = [&](const std::string& address) {
         std::optional<bool> stored;
         net.download(owner, {.url = address}, path, [&](bool result) { stored = result; });
