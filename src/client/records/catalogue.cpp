@@ -1,0 +1,34 @@
+#include "client/records/catalogue.h"
+
+#include "client/records/reading.h"
+#include "framework/QV_Utils/strings.h"
+
+namespace tessavo {
+namespace {
+
+std::vector<std::string> readHashtags(JsonView json) {
+    const auto words = json.text();
+    return words ? string_split(*words, std::string(kWhitespace) + '#') : readTexts(json);
+}
+
+}  // namespace
+
+CuratedList CuratedList::read(JsonView json) {
+    return {.name = json["name"].text().value_or(""),
+            .description = json["description"].text(),
+            .hashtags = readHashtags(json["hashtags"]),
+            .category = json["category"].text()};
+}
+
+ListCatalogue ListCatalogue::read(JsonView json) {
+    ListCatalogue catalogue{.json = JsonValue(json)};
+    for (const auto& [name, category] : json["categories"].members()) {
+        if (!category.isObject()) continue;
+        catalogue.categories[name] = {.name = category["name"].text().value_or(name),
+                                      .description = category["description"].text().value_or(""),
+                                      .sub_categories = readList<CuratedList>(category["sub_categories"])};
+    }
+    return catalogue;
+}
+
+}  // namespace tessavo
