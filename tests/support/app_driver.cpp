@@ -1,0 +1,60 @@
+#include "support/app_driver.h"
+
+#include "platform/device/files.h"
+#include "platform/platform.h"
+
+namespace tessavo {
+
+AppDriver::AppDriver(Options options)
+    : ScreenDriver({.screen = options.screen, .language = options.language}, SwitchedOff{}),
+      launch_(std::move(options)),
+      server_({.now = [this] { return epochSeconds(); }}) {
+    if (!launch_.saveFile.empty()) {
+        EXPECT_TRUE(writeFile(folder() / "save_state.json", launch_.saveFile));
+    }
+    start();
+}
+
+AppDriver::~AppDriver() {
+    app_.reset();
+    switchOff();
+}
+
+void AppDriver::start() {
+    switchOn();
+    Settings settings = server_.settings();
+    launch_.adjustSettings(settings);
+    app_ = std::make_unique<App>(settings, launch_.shell);
+    QVG.analytics.send = [this, send = QVG.analytics.send](const std::string& name,
+                                                           const AnalyticsLog::Params& params) {
+        events.push_back({name, params});
+        send(name, params);
+    };
+    launch_.beforeStart(*this);
+    platform().announce(SystemEvent::Start);
+    settle();
+}
+
+void AppDriver::suspend() {
+    platform().announce(SystemEvent::Suspend);
+}
+
+void AppDriver::resume() {
+    platform().announce(SystemEvent::Resume);
+    settle();
+}
+
+void AppDriver::restart() {
+    platform().announce(SystemEvent::Exit);
+    app_.reset();
+    switchOff();
+    start();
+}
+
+std::vector<std::string> AppDriver::eventNames() const {
+    std::vector<std::string> names;
+    for (const AnalyticsEvent& event : events) names.push_back(event.name);
+    return names;
+}
+
+}  // namespace tessavo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/app.h"
+#include "sample/sample_server.h"
+#include "support/screen_driver.h"
+
+namespace tessavo {
+
+// The real app on the screen driver's phone, talking to a sample server of its own.
+class AppDriver : public ScreenDriver {
+public:
+    struct Options {
+        Screen screen{{640, 960}};
+        std::string language = "en";
+        std::string saveFile;  // The JSON text that the first start finds; none when empty.
+        QV_Main::Options shell;
+        Callback<Settings&> adjustSettings;
+        Callback<AppDriver&> beforeStart;  // Runs before every start, for rules of the wire.
+    };
+
+    struct AnalyticsEvent {
+        std::string name;
+        AnalyticsLog::Params params;
+    };
+
+    // Starts the app and lets it settle.
+    AppDriver() : AppDriver(Options{}) {}
+    explicit AppDriver(Options options);
+    ~AppDriver() override;
+
+    void suspend();
+    void resume();
+    // Exits, and starts again on the same folder and server.
+    void restart();
+
+    // The names of the analytics events so far.
+    [[nodiscard]] std::vector<std::string> eventNames() const;
+
+    std::vector<AnalyticsEvent> events;
+
+private:
+    void start();
+
+    Options launch_;
+    SampleServer server_;
+    std::unique_ptr<App> app_;
+};
+
+// The fixture of the tests that go through the whole app.
+class Journey : public testing::Test {
+protected:
+    AppDriver app;
+};
+
+}  // namespace tessavo
