@@ -9,16 +9,22 @@
 namespace tessavo {
 namespace {
 
+// Where the string that opens at `quote` closes. Most of a page is strings, so this leaps from quote to quote.
+std::size_t endOfString(std::string_view text, std::size_t quote) {
+    for (;;) {
+        quote = text.find('"', quote + 1);
+        if (quote == std::string_view::npos) return text.size();
+        const std::size_t backslashes = quote - 1 - text.find_last_not_of('\\', quote - 1);
+        if (backslashes % 2 == 0) return quote;
+    }
+}
+
 bool nestedDeeperThan(std::string_view text, int limit) {
     int depth = 0;
-    bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char byte = text[i];
-        if (inString) {
-            if (byte == '\\') ++i;
-            inString = byte != '"';
-        } else if (byte == '"') {
-            inString = true;
+        if (byte == '"') {
+            i = endOfString(text, i);
         } else if (byte == '[' || byte == '{') {
             if (++depth > limit) return true;
         } else if (byte == ']' || byte == '}') {

@@ -50,6 +50,7 @@ TEST(Json, RefusesWhatCouldNotBeWrittenAgain) {
     EXPECT_FALSE(JsonValue::parse(std::string(5000, '[') + std::string(5000, ']')));
     EXPECT_FALSE(JsonValue::parse("\"\xFF\""));
     EXPECT_FALSE(JsonValue::parse(R"({"cut": )"));
+    EXPECT_FALSE(JsonValue::parse(R"(["\\", "", )" + std::string(5000, '[') + std::string(5001, ']')));
     EXPECT_TRUE(JsonValue::parse(R"(["\")" + std::string(5000, '[') + R"("])"));
 }
 

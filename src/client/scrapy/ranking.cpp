@@ -4,10 +4,12 @@
 #include <unordered_map>
 
 #include "base/utf8.h"
+#include "framework/QV_Utils/strings.h"
 
 namespace tessavo::scrapy {
 namespace {
 
+constexpr char32_t kBeyondAscii = 0x80;
 // Captions use the blank Braille pattern for the gaps that the site would otherwise close.
 constexpr char32_t kBrailleBlank = U'\u2800';
 // What the app's own caption layouts put between tags.
@@ -18,7 +20,8 @@ bool isBlank(char32_t character) {
 }
 
 bool belongsToTag(char32_t character) {
-    if ((character >= 'a' && character <= 'z') || character == '_') return true;
+    if (character == '_' || (character < kBeyondAscii && isAsciiAlphanumeric(static_cast<char>(character))))
+        return true;
     return !isBlank(character) && !utf8::isPunctuation(character) &&
            kSeparators.find(character) == std::u32string_view::npos;
 }
