@@ -1,6 +1,7 @@
 #include "framework/QV_Utils/maths.h"
 
 #include <cmath>
+#include <random>
 
 #include "framework/QV_Utils/time_format.h"
 
@@ -45,6 +46,11 @@ double normalizeAngle(double degrees) {
 
 double int_div(double dividend, double divisor) {
     return std::floor(dividend / divisor);
+}
+
+int randomInteger(int lowest, int highest) {
+    static std::minstd_rand engine{std::random_device{}()};
+    return std::uniform_int_distribution(lowest, highest)(engine);
 }
 
 double getDistance(Point first, Point second) {

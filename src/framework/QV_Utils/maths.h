@@ -23,6 +23,8 @@ double moveTowards(double from, double to, double largestStep);
 double normalizeAngle(double degrees);
 // Division rounded down.
 double int_div(double dividend, double divisor);
+// A whole number from `lowest` to `highest`, each with the same chance. For effects, not for secrets.
+int randomInteger(int lowest, int highest);
 double getDistance(Point first, Point second);
 // Edges that touch count.
 bool intersect(const Box& first, const Box& second);

@@ -40,6 +40,15 @@ void ButtonBase::animate() {
         }});
 }
 
+void ButtonBase::swell(Node& part, bool held) {
+    part.stopTransitions();
+    if (held) {
+        part.to({.scale = 1.3, .time = 2000ms, .easing = Easing::OutExpo});
+    } else {
+        part.to({.scale = 1, .time = 500ms, .easing = Easing::OutElastic});
+    }
+}
+
 Node* ButtonBase::scrollObject() const {
     return scrollObjectFor(*this, press_.passSelectionOnScrollObject);
 }

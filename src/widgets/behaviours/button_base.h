@@ -34,6 +34,8 @@ protected:
     // `bounds` is what a press must stay within; the touch area itself when left out.
     void setTouchArea(Shape& area, Handle<Node> bounds = {});
     virtual void showHeld(bool held) = 0;
+    // Lets a part of the button swell slowly while it is held, and spring back.
+    static void swell(Node& part, bool held);
 
 private:
     bool handleTouch(const TouchEvent& event);

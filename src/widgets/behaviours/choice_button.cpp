@@ -7,7 +7,7 @@ namespace {
 
 constexpr Color kRed = rgb(228, 0, 0);
 constexpr Color kBlue = rgb(52, 155, 255);
-constexpr Color kDisabled = grey(0.6);
+constexpr Color kDisabled = grey(0.7);
 
 }  // namespace
 

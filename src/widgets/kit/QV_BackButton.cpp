@@ -18,12 +18,7 @@ QV_BackButton::Options QV_BackButton::asIcon(Options options) {
 }
 
 void QV_BackButton::showHeld(bool held) {
-    icon_->stopTransitions();
-    if (held) {
-        icon_->to({.scale = 1.3, .time = 2000ms, .easing = Easing::OutExpo});
-    } else {
-        icon_->to({.scale = 1, .time = 500ms, .easing = Easing::OutElastic});
-    }
+    swell(*icon_, held);
 }
 
 }  // namespace tessavo

@@ -1,0 +1,23 @@
+#include "widgets/behaviours/input_card.h"
+
+namespace tessavo {
+
+TextField& InputCard::addField(double top, Field field) {
+    const auto onInput = [onEdit = field.onEdit, onReturn = field.onReturn](const InputEvent& event) {
+        if (event.phase == InputPhase::Began || event.phase == InputPhase::Editing) onEdit();
+        if (event.phase == InputPhase::Submitted) onReturn();
+    };
+    auto& added = card().add<TextField>({.width = textWidth(),
+                                         .height = field.boxHeight.value_or(kFieldSlot),
+                                         .multiline = field.boxHeight.has_value(),
+                                         .text = std::move(field.text),
+                                         .placeholder = std::move(field.placeholder),
+                                         .font = field.font,
+                                         .fontSize = field.fontSize,
+                                         .onInput = onInput});
+    added.setTop(top);
+    if (!field.boxHeight) added.fitHeightToFont();
+    return added;
+}
+
+}  // namespace tessavo
