@@ -2,13 +2,18 @@
 
 #include <gmock/gmock.h>
 
-// The font configuration keeps its caches until the process ends.
+// The libraries for fonts, video and sound keep their caches until the process ends.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libpulse\n";
 }
 
 extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
     return "print_suppressions=0";
+}
+
+// The leak check crashes on the thread-local storage of the media plug-ins if it follows that.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
 }
 
 int main(int argc, char** argv) {

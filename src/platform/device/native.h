@@ -6,6 +6,7 @@
 
 #include "base/current.h"
 #include "platform/display/group.h"
+#include "platform/display/video_view.h"
 
 namespace tessavo {
 
@@ -48,6 +49,8 @@ public:
         std::vector<SheetKind> sheets;
         Callback<const Sheet&, Callback<SheetResult>> showSheet;
         std::string photoFolder;  // The user's pictures when empty.
+        // Unset, no video plays.
+        std::function<std::unique_ptr<VideoView>(VideoView::Options)> makeVideoView;
     };
 
     Native() = default;

@@ -28,9 +28,7 @@ overlay_custom_loading::overlay_custom_loading(Options options)
     shield.setPosition(QV_Defaults.screenCenter()).swallowInput().toBack();
 
     auto& background = content_.add<Rect>({options_.width, options_.height}).fill(options_.background_color);
-    // Black cannot get any darker.
-    if (options_.background_color != kBlack) background.vignette(0.5);
-    background.setPosition(QV_Defaults.screenCenter());
+    background.vignette(0.5).setPosition(QV_Defaults.screenCenter());
     addPictures(background);
     addCancel(background);
     addProgress(background);
