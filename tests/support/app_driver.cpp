@@ -1,5 +1,6 @@
 #include "support/app_driver.h"
 
+#include "app/main_scene/card_searchBar.h"
 #include "platform/device/files.h"
 #include "platform/platform.h"
 
@@ -33,6 +34,20 @@ void AppDriver::start() {
     launch_.beforeStart(*this);
     platform().announce(SystemEvent::Start);
     settle();
+}
+
+void AppDriver::openSearchBar() {
+    const auto* bar = find<card_searchBar>();
+    ASSERT_TRUE(bar) << "There is no search bar.";
+    tap(bar->toScreen({}));
+    ASSERT_TRUE(bar->isOpen()) << "Something lies over the search bar: " << testing::PrintToString(texts());
+    while (!bar->getText().empty()) pressBackspace();
+}
+
+void AppDriver::search(std::string_view text) {
+    ASSERT_NO_FATAL_FAILURE(openSearchBar());
+    type(text);
+    pressReturn();
 }
 
 void AppDriver::suspend() {

@@ -28,6 +28,11 @@ public:
     explicit AppDriver(Options options);
     ~AppDriver() override;
 
+    // Clicks into the header's search bar and deletes what it holds.
+    void openSearchBar();
+    // Enters `text` in the search bar, presses return and lets the screen settle.
+    void search(std::string_view text);
+
     void suspend();
     void resume();
     // Exits, and starts again on the same folder and server.

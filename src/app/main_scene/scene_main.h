@@ -5,10 +5,43 @@
 
 namespace tessavo {
 
-// The app's one main scene.
+class SearchRun;
+class Suggestions;
+class tab_search;
+class card_footer;
+
+// The app's one main scene: the header, the footer and between them one of four tabs. The parameter "selectedTab"
+// names the tab to begin on. A new colour scheme ends the scene, which comes back on the same tab.
 class scene_main : public ScreenObject {
 public:
     explicit scene_main(const SceneParams& params);
+
+private:
+    void loadAutocompleteList();
+    void addSearchRun();
+    void addBars();
+    void showHelp();
+    void onEventPush(const PushEvent& event);
+    void onColorScheme();
+
+    void footerCallback(FooterPage page);
+    void addSearch();
+    // Puts a new tab between the bars, in place of the one in `slot`.
+    template <class Tab>
+    void replaceTab(Handle<Tab>& slot, typename Tab::Options options = {});
+    template <class Tab>
+    void showTab(const Handle<Tab>& tab);
+
+    Group& back_ = add<Group>();
+    Group& middle_ = add<Group>();
+    Group& front_ = add<Group>();
+    Box tabArea_;
+    std::shared_ptr<const Suggestions> suggestions_;
+    Handle<SearchRun> searchRun_;
+    Handle<card_footer> footer_;
+    Handle<tab_search> searchTab_;
+    Handle<Node> helpPage_;
+    Callback<> hideCurrentTab_;
 };
 
 }  // namespace tessavo

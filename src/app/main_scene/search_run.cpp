@@ -1,0 +1,58 @@
+#include "app/main_scene/search_run.h"
+
+#include "app/search/card_socialSwitch.h"
+#include "app/search/search_history.h"
+#include "base/utf8.h"
+#include "client/api_connection/api_connection.h"
+#include "widgets/popups/overlay_image_confirm.h"
+
+namespace tessavo {
+namespace {
+
+const char* notFoundKey(const std::vector<SearchRecord>& searches) {
+    if (searches.empty() || !searches.front().is_user) return "not_found_explain";
+    return searches.front().exists ? "not_found_acttags_explain" : "not_found_account_explain";
+}
+
+}  // namespace
+
+void SearchRun::getResults(const std::string& text) {
+    QVG.analytics.logEvent("showSearchHashtag");
+    const auto onFinish = [this, text](const ApiReply<SearchResult>& reply) {
+        loading_.complete();
+        if (!reply.error) showhashtags(text, reply.data.value_or(SearchResult{}), selectedSite());
+    };
+    const SearchOptions search{.hashtag = text, .onFinish = onFinish};
+    const Lifetime work = loading_.begin();
+    switch (selectedSite()) {
+        case SocialSite::Instagram: QVG.API->tags(work, search); break;
+        case SocialSite::TikTok: QVG.API->tiktoktags(work, search); break;
+        case SocialSite::Ai: QVG.API->aitags(work, search); break;
+    }
+}
+
+void SearchRun::showhashtags(const std::string& text, SearchResult result, SocialSite site) {
+    if (result.hashtags.empty()) return showNotFound(result.searches);
+    addToHistory(text, site);
+    options_.onHistoryChanged();
+
+    std::string title = QVG.translate(text.starts_with('@') ? "live_tags_used_with_account" : "live_tags_used_with");
+    const auto hasCount = [](const SearchRecord& record) { return record.count > 0; };
+    if (site != SocialSite::Instagram && std::ranges::none_of(result.searches, hasCount)) {
+        result.searches.clear();
+        if (site == SocialSite::Ai) title = "AI generated similar tags to %s";
+    }
+    resultFrame_.clean();
+}
+
+void SearchRun::showNotFound(const std::vector<SearchRecord>& searches) {
+    open<overlay_image_confirm>({.title = QVG.translate("not_found"),
+                                 .body = QVG.translate(notFoundKey(searches)),
+                                 .buttonRight = QVG.translate("ok"),
+                                 .width = 500,
+                                 .height = 540,
+                                 .image = {"app_source_folder/images/notfound_graphic.png", 213, 303}})
+        .show();
+}
+
+}  // namespace tessavo
