@@ -66,6 +66,12 @@ void AppDriver::restart() {
     start();
 }
 
+void AppDriver::tapCopy(int count) {
+    const Shape* logo = findPicture("logo_" + std::to_string(count) + ".png");
+    ASSERT_NE(logo, nullptr) << "No tile copies " << count << " tags.";
+    tap(*logo);
+}
+
 std::vector<std::string> AppDriver::eventNames() const {
     std::vector<std::string> names;
     for (const AnalyticsEvent& event : events) names.push_back(event.name);

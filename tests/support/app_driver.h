@@ -38,6 +38,9 @@ public:
     // Exits, and starts again on the same folder and server.
     void restart();
 
+    // Taps the copy bar's tile for 10, 15, 25 or 30 tags. The confirmation stays up.
+    void tapCopy(int count);
+
     // The names of the analytics events so far.
     [[nodiscard]] std::vector<std::string> eventNames() const;
 

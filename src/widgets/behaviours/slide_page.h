@@ -8,9 +8,10 @@ namespace tessavo {
 // A page that slides in from one side and leaves by the same side: through `hide()`, the back key, or a swipe on its
 // bare background. A page adds its content to `page()`, around `background()`.
 class SlidePage : public Overlay {
-protected:
+public:
     enum class Side { Left = -1, Right = 1 };
 
+protected:
     struct Motion {
         Millis time;
         Easing easing;

@@ -1,0 +1,81 @@
+#include "app/results/overlay_hashtags.h"
+
+#include "app/results/overlay_tags.h"
+#include "app/results/popularity.h"
+#include "app/results/tag_buttons.h"
+
+namespace tessavo {
+namespace {
+
+constexpr double kSmallScale = 0.5;
+constexpr double kButtonGap = 25;
+
+}  // namespace
+
+overlay_hashtags::overlay_hashtags(Options options)
+    : SlidePage("overlay_hashtags", {.side = options.side,
+                                     .width = options.width,
+                                     .height = options.height,
+                                     .color = setup.BACKGROUND_COLOR,
+                                     .travel = 0}),
+      options_(std::move(options)) {
+    addCloseButton();
+
+    const double panelHeight = 0.8 * options_.height;
+    auto& panel = page().add<overlay_tags>({.title = options_.title,
+                                            .hashes = options_.hashes,
+                                            .searches = options_.searches,
+                                            .socialSite = options_.socialSite,
+                                            .category = options_.category,
+                                            .subcategory = options_.subcategory,
+                                            .width = options_.width,
+                                            .height = panelHeight});
+    panel.setY(background().bottom() - panelHeight / 2);
+    panel.show(options_.animateTags);
+
+    if (options_.socialSite == SocialSite::Instagram && isTrackable(options_.searches)) {
+        addTagButtons(panel, background().bottom() - panelHeight);
+    }
+}
+
+void overlay_hashtags::addCloseButton() {
+    auto& area = page().add<Rect>({100, 100}).fill(kClear);
+    area.setRight(background().right()).setTop(background().top() + QV_Defaults.topInset).onTap([this] { hide(); });
+    page()
+        .add<Image>({"app_source_folder/images/1_new_ui/close_button_round.png", 47, 47})
+        .tint(setup.COLOR_SUBTEXT)
+        .setScale(-1, 1)
+        .setPosition(area.position());
+}
+
+void overlay_hashtags::addTagButtons(overlay_tags& panel, double panelTop) {
+    const double width = 0.3 * options_.width;
+    const auto analyse = [&panel] {
+        panel.showTagAnalysis();
+        QVG.analytics.logEvent("clicked_taganalysis");
+    };
+    auto& analyze =
+        page().add<TagButton>({.width = width, .icon = "Analyze.png", .text = "ANALYZE", .onPress = analyse});
+    analyze.setRight(background().right() - kButtonGap).setBottom(panelTop - kButtonGap);
+
+    auto& track = page().add<TrackButton>({.width = width,
+                                           .scrape_id = withoutHashSigns(options_.searches.front().search),
+                                           .profileTrackingCallback = options_.profileTrackingCallback});
+    track.setRight(analyze.left() - kButtonGap).setY(analyze.y());
+}
+
+void overlay_hashtags::animateIn(Callback<> done) {
+    setScale(kSmallScale).to({.scale = 1, .time = 300ms, .easing = Easing::OutQuart, .onComplete = done});
+    QVG.analytics.logEvent("showHashtags:" + std::string(siteName(options_.socialSite)));
+}
+
+void overlay_hashtags::animateOut(Callback<> done) {
+    to({.x = QV_Defaults.ScreenLeftX + options_.width / 4,
+        .y = QV_Defaults.ScreenTopY + options_.height / 4,
+        .scale = kSmallScale,
+        .time = 200ms,
+        .easing = Easing::InQuart,
+        .onComplete = done});
+}
+
+}  // namespace tessavo
