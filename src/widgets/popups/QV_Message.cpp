@@ -3,13 +3,21 @@
 namespace tessavo {
 namespace {
 
+constexpr double kPadding = 26;
+
 Handle<QV_Message> plainToast;
+
+// A toast stands over headers and other texts, so it brings a ground of its own.
+Color plateColorFor(Color text) {
+    return text.r + text.g + text.b > 1.5 ? grey(0.26) : grey(0.94);
+}
 
 }  // namespace
 
 QV_Message::QV_Message(Options options)
     : ScreenObject("QV_Message", options.unique_object), options_(std::move(options)) {
     if (!options_.unique_object) std::exchange(plainToast, *this).clean();
+    plate_ = add<Rect>({.radius = 40}).fill(plateColorFor(options_.color));
     label_ = add<QV_Text>({.text = options_.text.value_or("label" + std::to_string(instanceNumber())),
                            .font = options_.font,
                            .fontSize = options_.fontSize,
@@ -22,10 +30,11 @@ QV_Message::QV_Message(Options options)
     show();
 }
 
-// Some languages need more than the screen's width.
 void QV_Message::fitLabel() {
-    const double room = QV_Defaults.safeWidth - 20;
+    // Some languages need more than the screen's width.
+    const double room = QV_Defaults.safeWidth - 2 * kPadding - 20;
     label_->setScale(room / std::max(room, label_->width()));
+    plate_->setSize(label_->bounds().width() + 2 * kPadding, label_->bounds().height() + kPadding);
 }
 
 void QV_Message::show() {

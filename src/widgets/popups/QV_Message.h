@@ -39,6 +39,7 @@ private:
     void restartTimer();
 
     Options options_;
+    Handle<Shape> plate_;
     Handle<QV_Text> label_;
     BackKeyHandle backKey_;
     Lifetime timer_;
