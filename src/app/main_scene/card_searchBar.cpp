@@ -20,7 +20,7 @@ card_searchBar::card_searchBar(const Options& options)
                                      .goSearch = options.goSearch,
                                      .onKeyboard = options.onKeyboard}) {
     auto& icon = slidingLayer().add<Image>({setup.icon_pack + "Search.png", kIconSize, kIconSize});
-    icon.tint(setup.COLOR_SUBTEXT).setLeft(background().left() + 10);
+    icon.tint(setup.COLOR_SUBTEXT).setLeft(background().left());
     buildLogo();
     buildShareButton();
 }

@@ -5,33 +5,41 @@
 namespace tessavo {
 namespace {
 
-// The quick test that most ids fail: the bytes in their order, whatever stands between them.
-bool holdsInOrder(std::string_view id, std::string_view query) {
-    std::size_t found = 0;
-    for (const char byte : id) {
-        if (found < query.size() && byte == query[found]) ++found;
-    }
-    return found == query.size();
+bool isLetter(char byte) {
+    return byte >= 'A' && byte <= 'Z';
 }
 
-}  // namespace
-
-// Every way of matching is followed at once, so no query makes this go back and try again.
-bool queryTag(std::string_view id, std::string_view query) {
-    if (!holdsInOrder(id, query)) return false;
-    // For each length, whether that much of the query has been found and may still be continued. A string serves as
-    // the list of flags because a short one needs no allocation.
-    std::string reached(query.size() + 1, false);
+// Follows every way of matching at once, so that no query makes it go back and try again.
+bool matchesSomeWay(std::string_view id, std::string_view query) {
+    // For each length, whether that much of the query has been found and may still be continued.
+    std::vector<char> reached(query.size() + 1);
     reached.front() = true;
     for (const char byte : id) {
-        const bool maySkip = byte >= 'A' && byte <= 'Z';
         for (std::size_t length = query.size(); length > 0; --length) {
             const bool continues = reached[length - 1] && byte == query[length - 1];
-            reached[length] = continues || (maySkip && reached[length]);
+            reached[length] = continues || (reached[length] && isLetter(byte));
         }
         if (reached.back()) return true;
     }
     return false;
+}
+
+}  // namespace
+
+// Taking each byte of the query at its first chance settles nearly every id. Only when that succeeds by passing over
+// something that it may not is there a need to look at the other ways.
+bool queryTag(std::string_view id, std::string_view query) {
+    std::size_t found = 0;
+    bool passedOnlyLetters = true;
+    for (const char byte : id) {
+        if (found == query.size()) break;
+        if (byte == query[found]) {
+            ++found;
+        } else if (found > 0 && !isLetter(byte)) {
+            passedOnlyLetters = false;
+        }
+    }
+    return found == query.size() && (passedOnlyLetters || matchesSomeWay(id, query));
 }
 
 Suggestions::Suggestions(std::vector<AutocompleteItem> items) : items_(std::move(items)) {

@@ -19,6 +19,7 @@ public:
         const double baseline = (lineHeight_ - metrics.height()) / 2 + metrics.ascent();
         QTextOption flow(Qt::AlignLeft | Qt::AlignAbsolute);
         flow.setWrapMode(options.width ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        flow.setTextDirection(Qt::LayoutDirectionAuto);  // Else an Arabic sentence has its full stop on the wrong side.
         flow.setUseDesignMetrics(true);
         for (const QString& paragraph : toQt(options.text).remove(u'\r').split(u'\n')) {
             breakIntoLines(paragraphs_.emplace_back(paragraph, font), flow, options.width);

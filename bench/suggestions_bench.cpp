@@ -1,0 +1,34 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "app/search/overlay_searchList.h"
+#include "support/screen_driver.h"
+
+namespace tessavo {
+namespace {
+
+constexpr int kSuggestions = 50'000;
+
+// Every tenth id is made to nearly match the worst query.
+std::shared_ptr<const Suggestions> manySuggestions() {
+    std::vector<AutocompleteItem> items;
+    for (int i = 0; i < kSuggestions; ++i) {
+        const std::string stem = i % 10 == 0 ? std::string(24, 'a') + "_b" : "travelphotography";
+        items.push_back({.id = fmt::format("{}{}", stem, i), .result_count = i});
+    }
+    return std::make_shared<Suggestions>(std::move(items));
+}
+
+// One keystroke: the match over all suggestions, and the rows in view.
+void FilterSuggestions(benchmark::State& state, const char* query) {
+    const ScreenDriver screen;
+    auto& list = openOnTop<overlay_searchList>({.autocomplete = manySuggestions()});
+    for (auto _ : state) loop().dispatch([&] { list.filterContent(query); });
+    state.SetLabel("under 10 ms");
+}
+BENCHMARK_CAPTURE(FilterSuggestions, none_match, "zz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FilterSuggestions, most_match, "travelphotography")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FilterSuggestions, near_misses, "aaaaaaaaaaaab")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessavo
