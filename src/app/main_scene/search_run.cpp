@@ -1,5 +1,6 @@
 #include "app/main_scene/search_run.h"
 
+#include "app/results/overlay_hashtags.h"
 #include "app/search/card_socialSwitch.h"
 #include "app/search/search_history.h"
 #include "base/utf8.h"
@@ -42,7 +43,15 @@ void SearchRun::showhashtags(const std::string& text, SearchResult result, Socia
         result.searches.clear();
         if (site == SocialSite::Ai) title = "AI generated similar tags to %s";
     }
+    const auto onTracking = [this](const std::string& /*tag*/, bool didTrack) { options_.onTrackingChanged(didTrack); };
     resultFrame_.clean();
+    resultFrame_ = open<overlay_hashtags>({.title = utf8::fillIn(title, {text}),
+                                           .hashes = std::move(result.hashtags),
+                                           .searches = std::move(result.searches),
+                                           .socialSite = site,
+                                           .profileTrackingCallback = onTracking,
+                                           .onClose = options_.onResultClosed});
+    resultFrame_->show();
 }
 
 void SearchRun::showNotFound(const std::vector<SearchRecord>& searches) {

@@ -7,6 +7,8 @@
 
 namespace tessavo {
 
+class overlay_hashtags;
+
 // Turns a search text into a result on the screen: it searches the selected site behind the loading screen, and then
 // either notes the search in the history and opens the result frame, or says that nothing was found.
 class SearchRun : public ScreenObject {
@@ -28,7 +30,7 @@ private:
 
     Options options_;
     LoadingWork loading_{lifetime()};
-    Handle<Node> resultFrame_;
+    Handle<overlay_hashtags> resultFrame_;
 };
 
 }  // namespace tessavo
