@@ -43,6 +43,7 @@ constexpr std::pair<std::string_view, TextSetting> kTextSettings[] = {
     {"INSTAGRAM_API_URL", {&Settings::INSTAGRAM_API_URL, Form::AddressWithoutSlash}},
     {"TIKTOK_WEB_URL", {&Settings::TIKTOK_WEB_URL, Form::AddressWithoutSlash}},
     {"ORBISK_URL", {&Settings::ORBISK_URL, Form::AddressWithoutSlash}},
+    {"INSTAGRAM_HELP_URL", {&Settings::INSTAGRAM_HELP_URL, Form::Address}},
     {"INSTAGRAM_DOMAIN", {&Settings::INSTAGRAM_DOMAIN}},
     {"INSTAGRAM_TAG_QUERY_ID", {&Settings::INSTAGRAM_TAG_QUERY_ID}},
     {"INSTAGRAM_APP_ID", {&Settings::INSTAGRAM_APP_ID}},

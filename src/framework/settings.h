@@ -58,6 +58,8 @@ struct Settings {
     std::string ORBISK_URL;
     std::string INSTAGRAM_DOMAIN = "instagram.com";
     std::string INSTAGRAM_TAG_QUERY_ID;
+    // Where "More Info" leads when a tag cannot be analysed in full.
+    std::string INSTAGRAM_HELP_URL = "https://help.instagram.com/";
     // The public id under which the site's own web pages ask for a profile.
     std::string INSTAGRAM_APP_ID = "508127064281530";
 

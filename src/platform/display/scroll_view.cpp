@@ -93,7 +93,7 @@ void ScrollView::follow(const TouchEvent& event) {
     if (drag_ == Drag::Undecided) {
         const Point way = event.position - event.start;
         if (std::hypot(way.x, way.y) < kDragSlop) return;
-        ScrollView* crossing = crossingView();
+        Node* crossing = options_.passCrossDragsTo ? options_.passCrossDragsTo.get() : crossingView();
         if (crossing && std::abs(along(way)) < std::abs(along({way.y, way.x}))) {
             coast();
             return input().handOver(*crossing, event);

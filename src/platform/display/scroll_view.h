@@ -22,6 +22,7 @@ public:
         double paddingBefore = 0;  // Above, or left of, the content.
         double paddingAfter = 0;
         bool bounce = true;
+        Handle<Node> passCrossDragsTo;  // Takes drags across the axis, in place of an enclosing scroll view.
     };
 
     explicit ScrollView(Options options);

@@ -13,7 +13,10 @@ constexpr Color kDisabled = grey(0.7);
 
 ChoiceButton::ChoiceButton(Options options) : options_(std::move(options)) {
     add<Rect>({options_.width, kHeight}).fill(kClear);
-    label_ = add<QV_Label>({.text = options_.text, .fontSize = 30, .text_width = options_.width - 20});
+    label_ = add<QV_Label>({.text = options_.text,
+                            .font = options_.font,
+                            .fontSize = options_.fontSize,
+                            .text_width = options_.width - 20});
     setEnabled(true);
 }
 

@@ -17,6 +17,8 @@ public:
         std::string text;
         double width = 150;
         Callback<Choice> onChoose;
+        Font font = FONT;
+        double fontSize = 30;
     };
 
     explicit ChoiceButton(Options options);

@@ -1,0 +1,22 @@
+#include "app/analysis/trend_line.h"
+
+#include "app/analysis/curve.h"
+#include "framework/setup.h"
+
+namespace tessavo {
+namespace {
+
+constexpr double kStrokeWidth = 4;
+
+}  // namespace
+
+Color trendColor(Trend trend) {
+    return trend == Trend::Up ? Setup::UP_GREEN : Setup::DOWN_RED;
+}
+
+Line::Options trendLine(const Plot& plot) {
+    // The stroke hides whatever is finer than itself.
+    return {smoothed(thinned(plot.points, kStrokeWidth)), trendColor(plot.trend()), kStrokeWidth};
+}
+
+}  // namespace tessavo
