@@ -12,7 +12,7 @@ InboxMessage InboxMessage::read(JsonView json) {
             .subject = json["subject"].text(),
             .body = json["body"].text().value_or(""),
             .msg_type = featureRequest ? MessageType::FeatureRequest : MessageType::Conversation,
-            .sent_at = json["sent_at"].integer().value_or(0),
+            .sent_at = json["sent_at"].integer(),
             .read_at = json["read_at"].integer(),
             .isNew = json["new"].flag().value_or(false)};
 }

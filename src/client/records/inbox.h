@@ -22,7 +22,7 @@ struct InboxMessage {
     std::optional<std::string> subject;
     std::string body;
     MessageType msg_type = MessageType::Conversation;
-    std::int64_t sent_at = 0;
+    std::optional<std::int64_t> sent_at;
     // Absent while the message is unread.
     std::optional<std::int64_t> read_at;
     // The member "new", by which a thread's last message marks the thread.

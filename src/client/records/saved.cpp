@@ -46,6 +46,10 @@ void setAlertSwitches(const std::string& tag, const std::vector<AlertSwitch>& sw
     current[tag] = sourcesOf(switches);
 }
 
+void removeAlertSwitches(const std::string& tag) {
+    if (QVG.saveFile["events"]["current"].isObject()) QVG.saveFile.editObject("events")["current"].erase(tag);
+}
+
 std::vector<TrendingItem> trending() {
     return readList<TrendingItem>(QVG.saveFile["trending"]);
 }
@@ -60,6 +64,13 @@ Inbox inbox() {
 
 void setInbox(const Inbox& inbox) {
     QVG.saveFile.set("inbox", inbox.json);
+}
+
+void setMessageRead(JsonView id, std::int64_t time) {
+    if (!QVG.saveFile["inbox"].isArray()) return;
+    for (Json& message : QVG.saveFile.editArray("inbox")) {
+        if (message.is_object() && JsonView(message)["id"].raw() == id.raw()) message["read_at"] = time;
+    }
 }
 
 std::optional<UserProfile> userProfile() {

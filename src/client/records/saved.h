@@ -22,12 +22,15 @@ AlertEvents events();
 void setEvents(const AlertEvents& events);
 // Replaces one tag's switches and leaves the rest of the events alone.
 void setAlertSwitches(const std::string& tag, const std::vector<AlertSwitch>& switches);
+void removeAlertSwitches(const std::string& tag);
 
 std::vector<TrendingItem> trending();
 void setTrending(const std::vector<TrendingItem>& trending);
 
 Inbox inbox();
 void setInbox(const Inbox& inbox);
+// Stamps the message with that id, if the conversation holds it.
+void setMessageRead(JsonView id, std::int64_t time);
 
 // Nothing before the first lookup of the user's own account.
 std::optional<UserProfile> userProfile();

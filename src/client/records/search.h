@@ -33,6 +33,7 @@ struct Metrics {
     std::optional<std::int64_t> posts;
 
     static Metrics read(JsonView json);
+    [[nodiscard]] std::optional<double> topEngagement() const { return top ? top->engagement : std::nullopt; }
     bool operator==(const Metrics&) const = default;
 };
 

@@ -22,7 +22,7 @@ TrackedTag TrackedTag::read(JsonView json) {
             .nice_name = json["nice_name"].text(),
             .icon = json["icon"].text(),
             .created_time = json["created_time"].integer(),
-            .result_count = json["result_count"].integer().value_or(0),
+            .result_count = json["result_count"].integer(),
             .metrics = Metrics::read(json["metrics"]),
             .stats = SeriesSet::read(json["stats"]),
             .stats2 = readRecord<SeriesSet>(json["stats2"]),
@@ -42,7 +42,7 @@ AlertSwitch AlertSwitch::read(JsonView json) {
 }
 
 FiredAlert FiredAlert::read(JsonView json) {
-    return {.description = json["description"].text().value_or(""), .end_time = json["end_time"].integer().value_or(0)};
+    return {.description = json["description"].text().value_or(""), .end_time = json["end_time"].integer()};
 }
 
 AlertEvents AlertEvents::read(JsonView json) {

@@ -15,7 +15,7 @@ struct TrackedTag {
     std::optional<std::string> icon;
     // When tracking began, in seconds since 1970.
     std::optional<std::int64_t> created_time;
-    std::int64_t result_count = 0;
+    std::optional<std::int64_t> result_count;
     Metrics metrics;
     // The last day, and the last week at twelve points a day and at one.
     SeriesSet stats;
@@ -43,7 +43,7 @@ struct AlertSwitch {
 struct FiredAlert {
     std::string description;
     // When it fired, in seconds since 1970.
-    std::int64_t end_time = 0;
+    std::optional<std::int64_t> end_time;
 
     static FiredAlert read(JsonView json);
 };

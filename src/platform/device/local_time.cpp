@@ -30,4 +30,9 @@ int dayOfYear(std::int64_t time) {
     return calendar ? calendar->tm_yday + 1 : 0;
 }
 
+int hourOfDay(std::int64_t time) {
+    const auto calendar = localCalendar(time);
+    return calendar ? calendar->tm_hour : 0;
+}
+
 }  // namespace tessavo

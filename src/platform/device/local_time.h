@@ -13,4 +13,7 @@ std::string formatLocalTime(std::int64_t time, const char* pattern);
 // From 1 on the first of January; 0 for a time beyond the calendar.
 int dayOfYear(std::int64_t time);
 
+// From 0 to 23; 0 for a time beyond the calendar.
+int hourOfDay(std::int64_t time);
+
 }  // namespace tessavo

@@ -1,0 +1,85 @@
+#include "app/tracking/overlay_trackedTag.h"
+
+#include "app/tracking/row_parts.h"
+#include "app/tracking/series_picker.h"
+#include "framework/QV_Utils/time_format.h"
+
+namespace tessavo {
+namespace {
+
+constexpr double kMargin = TagHeader::kMargin;
+constexpr Size kFigureSize{100, 20};
+constexpr Size kConfigureSize{160, 20};
+// How far around its small text a control still takes a tap.
+constexpr double kTapReach = 12;
+
+std::string ageText(std::optional<std::int64_t> since) {
+    return since ? simpleTime(static_cast<double>(*since), TimeKind::Stamp).text() : "-";
+}
+
+void addTapArea(Group& parent, const Node& control, Callback<> action) {
+    const Box area = control.bounds().grown(kTapReach);
+    parent.add<Rect>({area.width(), area.height()}).fill(kClear).setPosition(area.center()).onTap(std::move(action));
+}
+
+}  // namespace
+
+overlay_trackedTag::overlay_trackedTag(Options options)
+    : ScreenObject("overlay_trackedTag"), options_(std::move(options)) {
+    const Size size{options_.width, options_.height};
+    add<Rect>({size.width, size.height}).fill(setup.COLOR_PRIMARY);
+    const double headerBottom = addHeader();
+
+    seriesTitle_ =
+        add<Text>({.font = FONT_TITLE, .fontSize = 22, .width = size.width - 2 * kMargin, .color = setup.COLOR_ACCENT});
+    seriesTitle_->setAnchor(0.5, 0).setY(headerBottom + kMargin).onTap([this] { openPicker(); });
+
+    addRowSeparator(*this, size);
+    graph_ = add<BarGraph>(size);
+    refreshGraph(false);
+}
+
+double overlay_trackedTag::addHeader() {
+    const TrackedTag& tag = options_.promotion;
+    auto& header = add<TagHeader>({.rowSize = {options_.width, options_.height},
+                                   .tag = tag.id,
+                                   .name = "#" + tag.shownName(),
+                                   .picture = tag.icon,
+                                   .roomAtRight = kConfigureSize.width + kMargin,
+                                   .onTap = [this] { options_.callBack(options_.index); }});
+    const Box face = header.face().bounds();
+
+    Text& age = addFittedLine(
+        header, {.text = ageText(tag.created_time), .font = FONT_SUBTITLE, .fontSize = 18, .color = setup.COLOR_TEXT},
+        kFigureSize);
+    header.placeUnderName(age);
+    auto& posts = header.add<IconFigure>({figureText(tag.result_count), "Hashtag.png", kFigureSize});
+    posts.setLeft(age.right()).setY(age.y()).onTap({});
+    auto& engagement = header.add<IconFigure>({figureText(tag.metrics.topEngagement()), "Engagement.png", kFigureSize});
+    engagement.setLeft(posts.right()).setY(age.y()).onTap({});
+
+    auto& configure =
+        header.add<IconFigure>({"Configure Alerts", "Notifications/Filled.png", kConfigureSize, setup.COLOR_ACCENT});
+    configure.setRight(face.right).setTop(face.top);
+    addTapArea(header, configure, [this] { options_.configureAlert(options_.promotion.id); });
+    return face.bottom;
+}
+
+void overlay_trackedTag::refreshGraph(bool animate) {
+    const Metric metric = selectedSeries();
+    seriesTitle_->setText(seriesTitle(metric));
+    graph_->show(metric, options_.promotion.stats[metric], animate);
+}
+
+void overlay_trackedTag::openPicker() {
+    const auto apply = [this](std::optional<Metric> choice) {
+        hideInfo();
+        if (!choice) return;
+        selectSeries(*choice);
+        options_.updateGraphs();
+    };
+    openOnTop<SeriesPicker>(lifetime(),
+                            {.stats = options_.promotion.stats, .rowWidth = options_.width, .onClose = apply});
+}
+
+}  // namespace tessavo

@@ -1,0 +1,31 @@
+#include "app/tracking/overlay_alertHistory.h"
+#include "platform/device/local_time.h"
+#include "support/online_driver.h"
+
+namespace tessavo {
+namespace {
+
+TEST(AlertHistory, ListsTheAlertsOfAllTagsNewestFirst) {
+    OnlineDriver app;
+    const std::string wordy = "Top posts on #sun stayed on top for much longer than they usually do at this hour.";
+    app.wire().replace("events", 200,
+                       R"({"data":{"history":{
+        "sea":[{"description":"oldest","end_time":100},{"description":"timeless"},{"description":"middle","end_time":200}],
+        "sun":[{"description":")" +
+                           wordy + R"(","end_time":1750248000}], "sky":4}}})");
+    int closed = 0;
+    openOnTop<overlay_alertHistory>({.onClose = [&] { ++closed; }}).show();
+    app.settle();
+    app.savePicture("alert-history");
+
+    const auto boxOf = [&](std::string_view text) { return app.findText(text)->screenBounds(); };
+    EXPECT_LT(boxOf(wordy).bottom + 30, boxOf("middle").top);
+    EXPECT_LT(boxOf("middle").bottom, boxOf("oldest").top);
+    EXPECT_FALSE(app.shows("timeless"));
+    EXPECT_TRUE(app.shows(formatLocalTime(1750248000, "%I:%M:%p")));
+    app.back();
+    EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+}  // namespace tessavo
