@@ -62,6 +62,7 @@ public:
         const auto reportSoon = [&field] { loop().after(field.lifetime(), 0ms, [&field] { field.reportEdit(); }); };
         if (options.multiline) {
             widget.reset(box = new QPlainTextEdit);
+            box->setReadOnly(!options.isEditable);
             box->setFrameStyle(QFrame::NoFrame);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,6 +71,7 @@ public:
             connect(box, &QPlainTextEdit::textChanged, this, reportSoon);
         } else {
             widget.reset(line = new QLineEdit);
+            line->setReadOnly(!options.isEditable);
             line->setFrame(false);
             line->setAlignment(toQt(options.align) | Qt::AlignVCenter);
             if (options.hasBackground) line->setTextMargins(kPadding, 0, kPadding, 0);

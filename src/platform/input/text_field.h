@@ -25,6 +25,7 @@ public:
         Color color = kBlack;
         Align align = Align::Left;
         bool hasBackground = true;  // A light, outlined box.
+        bool isEditable = true;
         Callback<const InputEvent&> onInput;
     };
 

@@ -4,7 +4,7 @@ namespace tessavo {
 
 TextField& InputCard::addField(double top, Field field) {
     const auto onInput = [onEdit = field.onEdit, onReturn = field.onReturn](const InputEvent& event) {
-        if (event.phase == InputPhase::Began || event.phase == InputPhase::Editing) onEdit();
+        if (event.phase == InputPhase::Began || event.phase == InputPhase::Editing) onEdit(event.phase);
         if (event.phase == InputPhase::Submitted) onReturn();
     };
     auto& added = card().add<TextField>({.width = textWidth(),
@@ -14,6 +14,7 @@ TextField& InputCard::addField(double top, Field field) {
                                          .placeholder = std::move(field.placeholder),
                                          .font = field.font,
                                          .fontSize = field.fontSize,
+                                         .isEditable = field.isEditable,
                                          .onInput = onInput});
     added.setTop(top);
     if (!field.boxHeight) added.fitHeightToFont();

@@ -16,7 +16,8 @@ protected:
         Font font = FONT;
         double fontSize = 26;
         std::optional<double> boxHeight;  // Makes it a text box of several lines.
-        Callback<> onEdit;                // It has got the keyboard, or its text has changed.
+        bool isEditable = true;
+        Callback<InputPhase> onEdit;  // It has got the keyboard, or its text has changed.
         Callback<> onReturn;
     };
 

@@ -1,0 +1,80 @@
+#include "app/inbox/overlay_messageCompose.h"
+
+namespace tessavo {
+namespace {
+
+constexpr double kGap = 10;
+constexpr double kHeightWithoutSubject = 500;
+constexpr double kSubjectLine = 100;
+
+}  // namespace
+
+overlay_messageCompose::overlay_messageCompose(Options options)
+    : InputCard("overlay_custom_list", {.width = options.width,
+                                        .height = options.addSubject ? options.height : kHeightWithoutSubject,
+                                        .top = QV_Defaults.topInset + 20}),
+      options_(std::move(options)) {
+    // A stray touch must not throw a message away.
+    backdrop().onTouch([](const TouchEvent&) {
+        hide_keyboard();
+        return true;
+    });
+    const double titleBottom = addTitle(options_.title).bottom();
+    addCloseButton();
+    auto& description = card().add<QV_Label>({.text = options_.body,
+                                              .fontSize = 26,
+                                              .width = textWidth(),
+                                              .text_width = textWidth(),
+                                              .align = QVG.left_align,
+                                              .color = kBlack});
+    description.setTop(titleBottom);
+    addFields(description);
+    addButtons();
+}
+
+void overlay_messageCompose::addFields(const QV_Label& description) {
+    const bool described = !options_.body.empty();
+    double top = described ? description.bottom() : description.top() + 2 * kGap;
+    double boxHeight = 0.7 * kHeightWithoutSubject;
+    if (options_.addSubject) {
+        const auto onEdit = [this](InputPhase phase) {
+            right_->setEnabled(hasBody() && (phase == InputPhase::Began || !subject_->text().empty()));
+        };
+        subject_ = addField(described ? top : face().top() + kSubjectLine - kFieldSlot / 2,
+                            {.text = options_.message.subject.value_or(""),
+                             .placeholder = options_.input_suggestion,
+                             .font = FONT_SUBTITLE,
+                             .isEditable = !options_.message.subject,
+                             .onEdit = onEdit});
+        top = subject_->bottom() + kGap;
+        boxHeight = options_.height - 280;
+    }
+    body_ = addField(top, {.text = options_.input_text,
+                           .placeholder = options_.text_placeholder,
+                           .fontSize = 22,
+                           .boxHeight = boxHeight,
+                           .onEdit = [this] { right_->setEnabled(hasBody()); }});
+}
+
+void overlay_messageCompose::addButtons() {
+    const auto choose = [this](Choice choice) { hide(choice, typedMessage()); };
+    if (options_.buttonLeft) addChoiceButton(Choice::Left, *options_.buttonLeft, choose);
+    right_ = addChoiceButton(Choice::Right, options_.buttonRight, choose);
+}
+
+OutgoingMessage overlay_messageCompose::typedMessage() const {
+    OutgoingMessage message = options_.message;
+    if (subject_) message.subject = subject_->text();
+    message.body = body_->text();
+    return message;
+}
+
+void overlay_messageCompose::show_keyboard() {
+    (subject_ && !options_.message.subject ? subject_ : body_)->focus();
+}
+
+void overlay_messageCompose::hide(Choice choice, std::optional<OutgoingMessage> message) {
+    close([this, choice, message = std::move(message)] { options_.onClose(choice, message); });
+}
+
+}  // namespace tessavo
