@@ -39,7 +39,7 @@ void card_tag_rankodds::addGauge() {
     counter_ =
         add<QV_RollingNumbers>({.number = 0, .maxDigits = 2, .color = kClear, .textColor = kWhite, .speed = 1500ms});
     // The digits and their sign are centred together.
-    counter_->setPosition(-18, y);
+    counter_->setPosition(-22, y);
     add<Text>({.text = "%", .font = FONT_BOLD, .fontSize = 50}).setLeft(counter_->right()).setY(y);
 }
 

@@ -28,7 +28,7 @@ overlay_tag_analysis::overlay_tag_analysis(Options options)
     });
     addScrollView();
     appendTitle(QVG.translate("tag_analysis") + "\n#" + searchText(options_.metrics));
-    append<card_tag_analysis>({options_.width, options_.height / 4, options_.metrics, options_.socialSite});
+    append<card_tag_analysis>({options_.width, options_.height / 4, options_.metrics, options_.socialSite}, 10);
     after(kSecondStageDelay, [this] { addSecondStage(); });
 }
 

@@ -150,7 +150,7 @@ void overlay_tags::finishEdit(std::size_t index, Choice choice, const std::strin
         tags_.remove(index);
         rebuildBubbles();
     } else if (choice == Choice::Right && isOnInstagram()) {
-        showTagAnalysis();
+        analysis_.getTags(withoutHashSigns(tags_.shown()[index].id));
     } else if (choice == Choice::Right || choice == Choice::ReturnKey) {
         tags_.rename(index, text);
         rebuildBubbles();
@@ -161,7 +161,5 @@ void overlay_tags::rebuildBubbles() {
     bubbles_->createContent(tags_.shown());
     handlelayout(layout_, true);
 }
-
-void overlay_tags::showTagAnalysis() {}
 
 }  // namespace tessavo

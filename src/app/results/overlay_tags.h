@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/analysis/tag_analysis_entry.h"
 #include "app/results/tag_bubbles.h"
 #include "client/records/search.h"
 #include "framework/social_site.h"
@@ -36,7 +37,7 @@ public:
     // The caption with at most `count` tags, in the current theme and layout.
     [[nodiscard]] Caption getHashTags(int count) const;
     // Opens the analysis of the searched tags.
-    void showTagAnalysis();
+    void showTagAnalysis() { analysis_.showTagAnalysis(); }
 
 private:
     // Answers the title line's bottom edge.
@@ -52,6 +53,7 @@ private:
 
     Options options_;
     TagList tags_;
+    TagAnalysisEntry analysis_{lifetime(), options_.searches, options_.socialSite};
     LayoutType layout_ = LayoutType::None;
     Handle<ScrollView> list_;
     Handle<card_theme_display> theme_;
