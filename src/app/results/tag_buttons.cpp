@@ -1,5 +1,6 @@
 #include "app/results/tag_buttons.h"
 
+#include "app/tracking/overlay_tracking_configure.h"
 #include "base/number.h"
 #include "client/api_connection/api_connection.h"
 #include "client/records/saved.h"
@@ -119,7 +120,8 @@ void TrackButton::untrack() {
 }
 
 void TrackButton::configureAlerts() {
-    options_.profileTrackingCallback({}, true);
+    const auto report = [this] { options_.profileTrackingCallback({}, true); };
+    open<overlay_tracking_configure>({.scrape_id = options_.scrape_id, .onClose = report}).show();
 }
 
 }  // namespace tessavo

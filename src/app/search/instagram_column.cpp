@@ -1,22 +1,35 @@
 #include "app/search/instagram_column.h"
 
 #include "app/search/site_bodies.h"
+#include "app/tracking/overlay_tracking_mini.h"
+#include "app/tracking/overlay_trending_mini.h"
 #include "client/records/saved.h"
 
 namespace tessavo {
 
 InstagramColumn::InstagramColumn(const Options& options)
     : ScrollView({.width = options.size.width, .height = options.size.height}) {
+    trending_ = content().add<overlay_trending_mini>(
+        {.trending = saved::trending(), .search = options.search, .width = width(), .height = 80});
+    addSeparator(content(), width());
+    tracking_ = content().add<overlay_tracking_mini>(
+        {.promotions = saved::promotions(), .search = options.search, .width = width()});
+    addSeparator(content(), width());
     stack();
 }
 
-void InstagramColumn::showRefreshing() {}
+void InstagramColumn::showRefreshing() {
+    tracking_->titleLabel().activityIndicator(true);
+}
 
 void InstagramColumn::updateTracking() {
+    tracking_->update(saved::promotions());
     stack();
 }
 
-void InstagramColumn::updateTrending() {}
+void InstagramColumn::updateTrending() {
+    trending_->update(saved::trending());
+}
 
 void InstagramColumn::stack() {
     double bottom = 0;

@@ -4,6 +4,9 @@
 
 namespace tessavo {
 
+class overlay_tracking_mini;
+class overlay_trending_mini;
+
 // The search tab's body on Instagram: the trending card, the tracking card and the daily game, one under the other.
 class InstagramColumn : public ScrollView {
 public:
@@ -22,6 +25,9 @@ public:
 
 private:
     void stack();
+
+    Handle<overlay_trending_mini> trending_;
+    Handle<overlay_tracking_mini> tracking_;
 };
 
 }  // namespace tessavo
