@@ -67,6 +67,8 @@ TEST_F(ResultFrame, ATrackIsReportedOnceTheAlertSwitchesHaveClosed) {
     app.tap("TRACK");
     EXPECT_TRUE(app.shows("UNTRACK"));
     EXPECT_TRUE(saved::events().current.contains("travel"));
+    EXPECT_THAT(reports, IsEmpty());
+    app.tap("CLOSE");
     EXPECT_THAT(reports, ElementsAre(Pair("", true)));
 }
 

@@ -1,0 +1,37 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "app/inbox/overlay_inbox.h"
+#include "app/tracking/overlay_trending.h"
+#include "support/online_driver.h"
+
+namespace tessavo {
+namespace {
+
+void OpenTrendingPage(benchmark::State& state) {
+    const ScreenDriver screen({.screen = kTallScreen});
+    std::vector<TrendingItem> items;
+    for (int rank = 1; rank <= 1000; ++rank) {
+        items.push_back({.tag = {.search = fmt::format("photooftheday{}", rank), .count = rank * 12'345}});
+    }
+    for (auto _ : state) loop().dispatch([&] { openOnTop<overlay_trending>({.trending = items}).clean(); });
+    state.SetLabel("under 16 ms");
+}
+BENCHMARK(OpenTrendingPage)->Unit(benchmark::kMillisecond);
+
+void BuildConversation(benchmark::State& state) {
+    OnlineDriver screen;
+    const std::vector<InboxMessage> conversation(
+        500, {.sender_id = "support",
+              .body = "Thanks for writing to us. We have looked into it, and the next version will have more graphs.",
+              .sent_at = ScreenDriver::kStartTime,
+              .read_at = ScreenDriver::kStartTime});
+    auto& page = openOnTop<overlay_inbox>();
+    screen.settle();
+    for (auto _ : state) loop().dispatch([&] { page.update(conversation); });
+    state.SetLabel("under 100 ms");
+}
+BENCHMARK(BuildConversation)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessavo
