@@ -37,8 +37,8 @@ void overlay_messageCompose::addFields(const QV_Label& description) {
     double top = described ? description.bottom() : description.top() + 2 * kGap;
     double boxHeight = 0.7 * kHeightWithoutSubject;
     if (options_.addSubject) {
-        const auto onEdit = [this](InputPhase phase) {
-            right_->setEnabled(hasBody() && (phase == InputPhase::Began || !subject_->text().empty()));
+        const auto onEdit = [this](const InputEvent& event) {
+            right_->setEnabled(hasBody() && (event.phase == InputPhase::Began || !subject_->text().empty()));
         };
         subject_ = addField(described ? top : face().top() + kSubjectLine - kFieldSlot / 2,
                             {.text = options_.message.subject.value_or(""),

@@ -2,6 +2,7 @@
 
 #include "app/themes/card_theme_element.h"
 #include "app/themes/strip_parts.h"
+#include "base/utf8.h"
 #include "widgets/behaviours/press.h"
 #include "widgets/popups/overlay_image_confirm.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kPillInset = 5;
 constexpr double kWidestPill = 200;
+constexpr std::size_t kLongestTitle = 40;
 // From the header's centre line to that of the pills.
 constexpr double kRowDrop = 50;
 
@@ -30,7 +32,7 @@ void card_theme_display::reload(ThemePack theme) {
 }
 
 void card_theme_display::build() {
-    const std::string& title = options_.theme.title;
+    const std::string title = utf8::shortened(options_.theme.title, kLongestTitle);
     header_.cleanChildren();
     auto& heading =
         addStripHeading(header_, QVG.translate("theme") + (title.empty() ? "" : ": " + title), area_.bounds(), 10);

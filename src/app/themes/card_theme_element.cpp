@@ -1,5 +1,6 @@
 #include "app/themes/card_theme_element.h"
 
+#include "base/utf8.h"
 #include "framework/QV_Utils/touch.h"
 
 namespace tessavo {
@@ -7,6 +8,9 @@ namespace {
 
 constexpr double kIconInset = 20;
 constexpr double kChainOverlap = 9;
+constexpr double kConnectorRadius = 8;
+// Any more would shrink the title beyond reading.
+constexpr std::size_t kLongestTitle = 26;
 
 }  // namespace
 
@@ -14,7 +18,7 @@ card_theme_element::card_theme_element(Options options)
     : PopInObject("card_theme_element", options.unique_object), options_(std::move(options)) {
     const double width = options_.width;
     auto& body = add<Rect>({width, options_.height, 10}).fill(options_.color);
-    connector_ = add<Circle>({8});
+    connector_ = add<Circle>({kConnectorRadius});
     connector_->fill(options_.color).setVisible(options_.connector);
     connector_->setPosition(options_.horizontal ? Point{width / 2, 0} : Point{-0.32 * width, options_.height / 2});
     add<Image>({options_.icon.path, options_.icon.width, options_.icon.height}).setX(width / 2 - kIconInset);
@@ -31,10 +35,12 @@ card_theme_element::Options card_theme_element::showing(const ThemeElement& elem
 }
 
 void card_theme_element::setTitle(const std::optional<std::string>& title) {
-    const double left = -0.435 * options_.width;
+    // In a row, the pill before this one and its dot lie over the left end.
+    const double left =
+        options_.horizontal ? -options_.width / 2 + kChainOverlap + kConnectorRadius + 2 : -0.435 * options_.width;
     const double iconLeft = options_.width / 2 - kIconInset - options_.icon.width / 2;
     label_.clean();
-    label_ = add<QV_Label>({.text = title.value_or(options_.title),
+    label_ = add<QV_Label>({.text = utf8::shortened(title.value_or(options_.title), kLongestTitle),
                             .text_width = std::min(0.8 * options_.width, iconLeft - 3 - left),
                             .color = setup.COLOR_TEXT});
     label_->setLeft(left);

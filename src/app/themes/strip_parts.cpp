@@ -25,6 +25,15 @@ QV_BackButton& addHelpButton(Group& strip, const Node& heading, double stripWidt
     return button;
 }
 
+card_layout::Options createTile(std::string title, Callback<> onTap) {
+    return {.textColor = kWhite,
+            .title = std::move(title),
+            .logo = "app_source_folder/images/logo_new.png",
+            .logoSize = {33, 27},
+            .bottomColor = kCreateGreen,
+            .callBack = std::move(onTap)};
+}
+
 ScrollView& addSideScroller(Group& strip, Size size) {
     return strip.add<ScrollView>({.width = size.width,
                                   .height = size.height,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/themes/card_layout.h"
 #include "platform/display/scroll_view.h"
 #include "widgets/kit/QV_BackButton.h"
 #include "widgets/kit/QV_Label.h"
@@ -17,6 +18,9 @@ QV_Label& addStripHeading(Group& strip, std::string text, const Box& area, doubl
 
 // The "?" right after a heading.
 QV_BackButton& addHelpButton(Group& strip, const Node& heading, double stripWidth, Callback<> onTap);
+
+// The green tile with a plus.
+card_layout::Options createTile(std::string title, Callback<> onTap);
 
 // A view that scrolls sideways and ends a margin after its last item.
 ScrollView& addSideScroller(Group& strip, Size size);

@@ -92,7 +92,12 @@ public:
         widget->disconnect(this);
     }
 
-    [[nodiscard]] QString text() const { return line ? line->text() : box->toPlainText(); }
+    [[nodiscard]] QString text() const {
+        if (line) return line->text();
+        // The box's plain text would turn no-break spaces into blanks.
+        QString raw = box->document()->toRawText();
+        return raw.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    }
     [[nodiscard]] QWidget& surface() const { return box ? *box->viewport() : *widget; }
 
     std::unique_ptr<QWidget> widget;

@@ -13,11 +13,16 @@ constexpr Color kDisabled = grey(0.7);
 
 ChoiceButton::ChoiceButton(Options options) : options_(std::move(options)) {
     add<Rect>({options_.width, kHeight}).fill(kClear);
-    label_ = add<QV_Label>({.text = options_.text,
+    setText(options_.text);
+}
+
+void ChoiceButton::setText(std::string text) {
+    label_.clean();
+    label_ = add<QV_Label>({.text = std::move(text),
                             .font = options_.font,
                             .fontSize = options_.fontSize,
                             .text_width = options_.width - 20});
-    setEnabled(true);
+    setEnabled(enabled_);
 }
 
 void ChoiceButton::setEnabled(bool enabled) {

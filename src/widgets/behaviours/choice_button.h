@@ -23,6 +23,8 @@ public:
 
     explicit ChoiceButton(Options options);
 
+    void setText(std::string text);
+
     // A disabled button is grey and does not react.
     void setEnabled(bool enabled);
     [[nodiscard]] bool isEnabled() const { return enabled_; }

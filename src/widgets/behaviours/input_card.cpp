@@ -4,7 +4,7 @@ namespace tessavo {
 
 TextField& InputCard::addField(double top, Field field) {
     const auto onInput = [onEdit = field.onEdit, onReturn = field.onReturn](const InputEvent& event) {
-        if (event.phase == InputPhase::Began || event.phase == InputPhase::Editing) onEdit(event.phase);
+        if (event.phase == InputPhase::Began || event.phase == InputPhase::Editing) onEdit(event);
         if (event.phase == InputPhase::Submitted) onReturn();
     };
     auto& added = card().add<TextField>({.width = textWidth(),

@@ -17,7 +17,7 @@ protected:
         double fontSize = 26;
         std::optional<double> boxHeight;  // Makes it a text box of several lines.
         bool isEditable = true;
-        Callback<InputPhase> onEdit;  // It has got the keyboard, or its text has changed.
+        Callback<const InputEvent&> onEdit;  // It has got the keyboard, or its text has changed.
         Callback<> onReturn;
     };
 

@@ -14,7 +14,8 @@ overlay_confirm::overlay_confirm(std::string_view className, const Options& opti
     : PopupCard(className, std::move(style)), onClose_(options.onClose) {
     const double bodyTop = addTitle(options.title).bottom() + bodyGap;
     addCloseButton();
-    bodyBottom_ = addBody(options.body).setTop(bodyTop).bottom();
+    const double room = face().bottom() - ChoiceButton::kHeight - bodyTop;
+    bodyBottom_ = addBody(options.body, room).setTop(bodyTop).bottom();
     const auto choose = [this](Choice choice) { hide(choice); };
     if (options.buttonLeft) addChoiceButton(Choice::Left, *options.buttonLeft, choose);
     addChoiceButton(Choice::Right, options.buttonRight, choose);

@@ -4,7 +4,7 @@
 
 namespace tessavo {
 
-// A question on a card, with one or two answers. The card does not grow with its text: choose a height that holds it.
+// A question on a card, with one or two answers. The card does not grow with its text: a long one shrinks.
 class overlay_confirm : public PopupCard {
 public:
     struct Options {

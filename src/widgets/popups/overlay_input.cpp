@@ -18,7 +18,7 @@ overlay_input::overlay_input(std::string_view className, Options options)
     Field field{.text = options_.input_text, .placeholder = options_.input_suggestion};
     if (options_.input_type == InputType::TextBox) field.boxHeight = options_.height - 100;
     field.onEdit = [this] {
-        right_->setEnabled(!field_->text().empty());
+        buttons_[Choice::Right]->setEnabled(!field_->text().empty());
         onEdit();
     };
     field.onReturn = [this] { hide(Choice::ReturnKey, answer()); };
@@ -29,12 +29,12 @@ overlay_input::overlay_input(std::string_view className, Options options)
 
 void overlay_input::addButtons() {
     double columnTop = field_->bottom() + 15;
-    const auto addButton = [&](Choice choice, const std::string& text) -> ChoiceButton& {
-        auto& button = addChoiceButton(choice, text, [this](Choice chosen) { hide(chosen, answer()); });
+    const auto addButton = [&](Choice choice, const std::string& text) {
+        auto& button = addChoiceButton(choice, text, [this](Choice chosen) { onButton(*buttons_[chosen], chosen); });
         if (options_.buttonMiddle) columnTop = button.setX(0).setTop(columnTop).bottom();
-        return button;
+        buttons_[choice] = button;
     };
-    right_ = addButton(Choice::Right, options_.buttonRight);
+    addButton(Choice::Right, options_.buttonRight);
     if (options_.buttonMiddle) addButton(Choice::Middle, *options_.buttonMiddle);
     if (options_.buttonLeft) addButton(Choice::Left, *options_.buttonLeft);
 }

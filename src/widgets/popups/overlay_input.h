@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "widgets/behaviours/input_card.h"
 
 namespace tessavo {
@@ -42,6 +44,7 @@ protected:
 
     // The field has got the keyboard, or its text has changed.
     virtual void onEdit() {}
+    virtual void onButton(ChoiceButton& /*button*/, Choice choice) { hide(choice, answer()); }
     // The text that a choice reports.
     [[nodiscard]] virtual std::string answer() const { return field_->text(); }
 
@@ -53,7 +56,7 @@ private:
     Options options_;
     Handle<QV_Label> title_;
     Handle<TextField> field_;
-    Handle<ChoiceButton> right_;
+    std::map<Choice, Handle<ChoiceButton>> buttons_;
 };
 
 }  // namespace tessavo
