@@ -4,6 +4,7 @@
 #include "app/results/overlay_copy.h"
 #include "app/results/popularity_bar.h"
 #include "app/themes/card_theme_display.h"
+#include "app/themes/chooser/overlay_choose_theme.h"
 #include "app/themes/overlay_layouts.h"
 #include "base/number.h"
 #include "client/records/saved.h"
@@ -74,7 +75,8 @@ void overlay_tags::addList(double top, double height) {
 
     const bool isAccount = !options_.searches.empty() && options_.searches.front().is_user;
     const double themeTop = isAccount ? addProfileCard(options_.searches.front()) + kMargin : 0;
-    theme_ = content.add<card_theme_display>({.width = options_.width});
+    theme_ = content.add<card_theme_display>(
+        {.width = options_.width, .callBack = [this](const ThemePack& theme) { showTheme(theme); }});
     theme_->setX(options_.width / 2).setTop(themeTop);
 
     bubbles_ = content.add<TagBubbles>({.width = options_.width, .onTap = [this](std::size_t at) { editTag(at); }});
@@ -130,6 +132,17 @@ void overlay_tags::handlelayout(LayoutType type, bool noAnim) {
 Caption overlay_tags::getHashTags(int count) const {
     QVG.analytics.logEvent("copytags");
     return buildCaption(theme_->getThemePayload(), tags_.shownIds(), layout_, count);
+}
+
+void overlay_tags::showTheme(const ThemePack& theme) {
+    open<overlay_choose_theme>({.theme = theme, .callBack = [this](const ThemePack& chosen) { chooseTheme(chosen); }})
+        .show();
+    QVG.analytics.logEvent("showThemeChooser");
+}
+
+void overlay_tags::chooseTheme(const ThemePack& theme) {
+    QVG.analytics.logEvent("applyTheme");
+    theme_->reload(theme);
 }
 
 void overlay_tags::editTag(std::size_t index) {

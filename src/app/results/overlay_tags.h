@@ -10,6 +10,7 @@
 namespace tessavo {
 
 class card_theme_display;
+struct ThemePack;
 
 // The tag panel: the tags of a result as bubbles that can be removed, renamed and analysed, with the theme, the layout
 // and the copy bar that make a caption of them.
@@ -44,6 +45,9 @@ private:
     double addHeader();
     void addList(double top, double height);
     double addProfileCard(const SearchRecord& account);
+
+    void showTheme(const ThemePack& theme);
+    void chooseTheme(const ThemePack& theme);
 
     void editTag(std::size_t index);
     void finishEdit(std::size_t index, Choice choice, const std::string& text);

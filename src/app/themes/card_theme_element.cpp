@@ -21,7 +21,8 @@ card_theme_element::card_theme_element(Options options)
     connector_ = add<Circle>({kConnectorRadius});
     connector_->fill(options_.color).setVisible(options_.connector);
     connector_->setPosition(options_.horizontal ? Point{width / 2, 0} : Point{-0.32 * width, options_.height / 2});
-    add<Image>({options_.icon.path, options_.icon.width, options_.icon.height}).setX(width / 2 - kIconInset);
+    add<Image>({options_.icon.path, options_.icon.width, options_.icon.height})
+        .setPosition(width / 2 - kIconInset, options_.coveredTop / 2);
     setTitle();
     if (options_.enabled) makeDraggable(body);
 }
@@ -43,7 +44,7 @@ void card_theme_element::setTitle(const std::optional<std::string>& title) {
     label_ = add<QV_Label>({.text = utf8::shortened(title.value_or(options_.title), kLongestTitle),
                             .text_width = std::min(0.8 * options_.width, iconLeft - 3 - left),
                             .color = setup.COLOR_TEXT});
-    label_->setLeft(left);
+    label_->setLeft(left).setY(options_.coveredTop * 0.6);
 }
 
 void card_theme_element::makeDraggable(Node& body) {
@@ -68,6 +69,7 @@ Group& addPillChain(Group& parent, const std::vector<ThemeElement>& elements, ca
         // Each pill lies above the next, so that its dot shows.
         chain.add<card_theme_element>(card_theme_element::showing(element, look)).setPosition(place).toBack();
         place = place + step;
+        if (!look.horizontal) look.coveredTop = kChainOverlap;
     }
     return chain;
 }

@@ -25,6 +25,7 @@ public:
         bool enabled = true;  // Touches pass through a disabled pill.
         bool connector = true;
         bool horizontal = false;  // The dot sits at the right end instead of on the bottom edge.
+        double coveredTop = 0;    // How much of it another pill hides; the title and icon stay clear of that.
         ThemePicture icon = THEMES::TYPES(ElementType::ATTN).icon;
         std::string unique_key = "1";
         bool unique_object = false;

@@ -27,6 +27,7 @@ private:
     ThemePack theme_;
     Container& face_;
     Shape& back_;
+    Handle<Node> title_;
     Handle<Image> check_;
 };
 
