@@ -5,6 +5,8 @@
 #include "client/api_connection/api_connection.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
+#include "platform/outside/outside_clients.h"
+#include "services/review/QV_Review.h"
 #include "widgets/load_kit.h"
 
 namespace tessavo {
@@ -20,6 +22,7 @@ void defineScene(std::string name) {
 App::App(const Settings& settings, QV_Main::Options options) {
     loadKit(lifetime_, settings);
     client_ = std::make_unique<api_connection>();
+    QVG.review.prompt_review = [] { QV_Review::prompt_review(outsideClients().reviewSheet); };
     if (setup.DEVICE_STORE == Store::Apple) {
         logLine("Setting the ambient audio mix mode");
         device().setAudioMixMode(AudioMixMode::Ambient);

@@ -121,6 +121,10 @@ const Json& JsonView::raw() const {
     return json_ ? *json_ : kNull;
 }
 
+std::string JsonView::dumpIndented() const {
+    return raw().dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string JsonView::dump() const {
     return raw().dump(-1, ' ', false, Json::error_handler_t::replace);
 }

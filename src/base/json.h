@@ -56,6 +56,8 @@ public:
     [[nodiscard]] const Json& raw() const;
     // Compact JSON text. Invalid UTF-8 is replaced, so this never fails.
     [[nodiscard]] std::string dump() const;
+    // The same with one entry a line, for people to read.
+    [[nodiscard]] std::string dumpIndented() const;
 
 private:
     const Json* json_ = nullptr;

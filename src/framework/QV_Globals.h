@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/align.h"
 #include "base/callback.h"
@@ -20,6 +21,19 @@
 namespace tessavo {
 
 class api_connection;
+class QV_Audio;
+class QV_Orbisk;
+class QV_Push;
+
+// One of the makers' other apps. All but the id may be empty.
+struct CrossPromotion {
+    std::string id;
+    std::string title;
+    std::string url;
+    // The addresses of its two pictures.
+    std::string card;
+    std::string card_banner;
+};
 
 // Where the screens log what the user does. Events go nowhere until a service sets `send`.
 struct AnalyticsLog {
@@ -52,6 +66,18 @@ struct QV_Globals {
     struct {
         Callback<const std::string&> set_User_ID;
     } CloudSave;
+    // Asks for a store review if one is due.
+    struct {
+        Callback<> prompt_review;
+    } review;
+    // The services that the shell has started; null for the others.
+    QV_Push* Push = nullptr;
+    QV_Orbisk* Orbisk = nullptr;
+    QV_Audio* audio = nullptr;
+    // Empty until the feed has answered.
+    std::vector<CrossPromotion> Orbisk_apps;
+    // What the end of the running ad calls, once.
+    Callback<> afterAdClosed;
 
     // Opens the app's alert box, which belongs to no screen. A screen whose `onClose` captures itself opens a
     // `QV_Alert` of its own instead.

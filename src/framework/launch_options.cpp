@@ -171,11 +171,29 @@ Problem readSigningWords(SigningWords& words, JsonView value) {
     return {};
 }
 
+Problem readSounds(std::vector<SoundMacro>& sounds, JsonView value) {
+    if (!value.isArray()) return "must be a list";
+    for (const JsonView entry : value.items()) {
+        const JsonView sound = entry["value"];
+        const auto key = entry["key"].text();
+        const auto file = sound["file"].text();
+        if (!key || !file) return R"(must give each sound a "key" and a "value" with a "file")";
+        sounds.push_back({*key,
+                          {.file = *file,
+                           .channel = wholeNumber(sound["channel"].textual().value_or(""), 1, kLargestCount),
+                           .volume = sound["volume"].number(),
+                           .sfx = sound["sfx"].flag().value_or(true),
+                           .lazy = sound["lazy"].truthy()}});
+    }
+    return {};
+}
+
 Problem readSetting(Settings& settings, std::string_view key, JsonView value) {
     if (const auto* text = lookUp(kTextSettings, key)) return readText(settings.*text->member, text->form, value);
     if (const auto* count = lookUp(kCountSettings, key)) return readCount(settings.**count, value);
     if (key == "DEVICE_STORE") return readStore(settings.DEVICE_STORE, value);
     if (key == "SIGNING_WORDS") return readSigningWords(settings.SIGNING_WORDS, value);
+    if (key == "AUDIOMACROS") return readSounds(settings.AUDIOMACROS.emplace(), value);
     return "is an unknown key";
 }
 

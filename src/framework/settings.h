@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/config.h"
 
@@ -21,6 +23,19 @@ struct SigningWords {
     std::string coins = "coins";
     std::string amount = "amount";
     std::string mod4 = "mod4";
+};
+
+struct SoundDefinition {
+    std::string file;            // Among the resources.
+    std::optional<int> channel;  // From 1.
+    std::optional<double> volume;
+    bool sfx = true;    // False for music.
+    bool lazy = false;  // An effect that is loaded for each play.
+};
+
+struct SoundMacro {
+    std::string key;
+    SoundDefinition value;
 };
 
 // The values of one deployment, under their keys in the settings file. An empty text is a value that is not set.
@@ -73,6 +88,7 @@ struct Settings {
     std::string adsA_appleid_;
     std::string adsA_googleid_;
     std::string adsB_appid_;
+    std::optional<std::vector<SoundMacro>> AUDIOMACROS;
 };
 
 }  // namespace tessavo

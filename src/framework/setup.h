@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -49,6 +51,9 @@ struct Setup : Settings, ColorRoles {
     // Where these are set, they replace the screen defaults of the same name.
     std::optional<std::string> FONT, FONT_LIGHT, FONT_BOLD, FONT_TITLE, FONT_SUBTITLE;
     std::optional<Color> COLOR_BACKGROUND, COLOR_BACKGROUND_SECONDARY;
+
+    // For each sound cue of an animation, what picks the key of its sound in `AUDIOMACROS`.
+    std::map<std::string, std::function<std::string()>> eventSoundLookup;
 
     static constexpr double VERSION = 5.5;
     static constexpr auto ORIENTATION = "portrait";

@@ -7,11 +7,12 @@
 #include "platform/input/input.h"
 #include "platform/loop/loop.h"
 #include "platform/net/network.h"
+#include "platform/outside/outside_clients.h"
 
 namespace tessavo {
 
-// The phone as the app sees it. While this exists, `loop()`, `device()`, `network()`, `stage()`, `input()`, `native()`
-// and `scenes()` answer. A window shows it to the user; a test drives it without one.
+// The phone as the app sees it. While this exists, `loop()`, `device()`, `network()`, `stage()`, `input()`, `native()`,
+// `scenes()` and `outsideClients()` answer. A window shows it to the user; a test drives it without one.
 class Platform {
 public:
     struct Config {
@@ -44,6 +45,7 @@ private:
     Input input_;
     Native native_;
     Scenes scenes_;
+    OutsideClients outsideClients_;
 };
 
 }  // namespace tessavo

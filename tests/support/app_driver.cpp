@@ -72,6 +72,11 @@ void AppDriver::tapCopy(int count) {
     tap(*logo);
 }
 
+void AppDriver::push(std::string message, std::string_view data) {
+    outsideClients().push.deliver({std::move(message), JsonValue::parse(data).value()});
+    settle();
+}
+
 std::vector<std::string> AppDriver::eventNames() const {
     std::vector<std::string> names;
     for (const AnalyticsEvent& event : events) names.push_back(event.name);

@@ -41,6 +41,9 @@ public:
     // Taps the copy bar's tile for 10, 15, 25 or 30 tags. The confirmation stays up.
     void tapCopy(int count);
 
+    // Delivers a push notification, whose data is given as JSON text, and lets the screen settle.
+    void push(std::string message, std::string_view data = "null");
+
     // The names of the analytics events so far.
     [[nodiscard]] std::vector<std::string> eventNames() const;
 

@@ -86,6 +86,7 @@ bool ScrollView::handleTouch(const TouchEvent& event) {
         axis_.release(takeElapsed(lastMove_));
         coast();
     }
+    userScrolled.dispatch(event.phase);
     return true;
 }
 
@@ -130,6 +131,7 @@ bool ScrollView::handleWheel(Point distance) {
     wheelTarget_ = std::clamp((wheelMotion_.alive() ? wheelTarget_ : offset()) + way, 0.0, maxOffset());
     scrollTo(wheelTarget_, kWheelTime);
     wheelMotion_ = motion_;
+    userScrolled.dispatch(TouchPhase::Ended);
     return true;
 }
 

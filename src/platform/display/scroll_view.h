@@ -54,6 +54,8 @@ public:
 
     // The offset has changed, for whatever reason.
     Signal<> scrolled;
+    // The user has taken hold of the view, moved it or let go. A turn of the wheel counts as letting go.
+    Signal<TouchPhase> userScrolled;
 
 private:
     enum class Drag { None, Undecided, Along };
