@@ -19,6 +19,8 @@ constexpr double kMargin = 20;
 constexpr double kFadeHeight = 20;
 // More than any list holds, so that a shape on the screen takes every tag.
 constexpr int kWholeList = 100;
+// The user has seen the result before being asked for a review.
+constexpr Millis kReviewDelay = 2000ms;
 
 std::vector<std::string> selectedTopTagIds() {
     std::vector<std::string> ids;
@@ -101,6 +103,7 @@ void overlay_tags::show(bool animate) {
         setScale(1, 0.1).to({.yScale = 1, .time = 200ms, .easing = Easing::OutBack, .onComplete = uncover});
     }
     countSearch();
+    after(kReviewDelay, QVG.review.prompt_review);
     QVG.analytics.logEvent("viewtags");
 }
 
