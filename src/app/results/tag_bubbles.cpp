@@ -114,7 +114,8 @@ void TagBubbles::addSeparators(LayoutType layout) {
     separators_ = add<Group>();
     for (std::size_t index = 0; index + 1 < bubbles_.size(); ++index) {
         const Point rightEdge = flow_.places[index].value_or(Point{}) + Point{widths_[index] / 2, 0};
-        auto& separator = separators_->add<Image>(*image).setPosition(rightEdge).setScale(0.01);
+        auto& separator = separators_->add<Image>(*image).setPosition(rightEdge);
+        separator.setRight(std::min(separator.right(), options_.width)).setScale(0.01);
         separator.to({.scale = 1, .time = kSeparatorGrowth, .easing = Easing::OutElastic});
     }
     // The pills step back, so that the row reads as the caption will.
