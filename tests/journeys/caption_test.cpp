@@ -80,25 +80,24 @@ TEST_F(CaptionJourney, AnAccountsTagsStandUnderItsCard) {
 
 TEST_F(CaptionJourney, TikTokAndTheAiSearchGiveCaptionsButNoAnalysis) {
     const struct {
-        std::string site, event, title;
+        std::string site, event;
         ColorScheme scheme;
     } cases[] = {
-        {"TikTok", "showHashtags:tiktok", "Hashtags used with dog", ColorScheme::TikTok},
-        {"AI", "showHashtags:aitags", "AI generated similar tags to dog", ColorScheme::Ai},
+        {"TikTok", "showHashtags:tiktok", ColorScheme::TikTok},
+        {"AI", "showHashtags:aitags", ColorScheme::Ai},
     };
-    for (const auto& [site, event, title, scheme] : cases) {
+    for (const auto& [site, event, scheme] : cases) {
         SCOPED_TRACE(site);
         switchTo(site);
         app.search("#dog");
         EXPECT_EQ(setup.COLOR_SCHEME, scheme);
         EXPECT_THAT(app.eventNames(), Contains(event));
-        EXPECT_THAT(app.texts(), Contains(title));
+        EXPECT_THAT(shownTags(), Contains("#puppy"));
         EXPECT_FALSE(app.shows("ANALYZE"));
 
         app.tapCopy(25);
         EXPECT_EQ(string_split(app.clipboard(), " "), firstTags(25));
-        app.back();
-        app.back();
+        app.restart();
     }
 }
 
