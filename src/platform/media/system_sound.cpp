@@ -18,6 +18,14 @@ struct Source {
     std::optional<QByteArray> content;  // Without it, the player reads the file as it goes.
 };
 
+// Qt warns on the console when it finds no sound server, which is nothing to warn of here.
+bool hasSoundDevice() {
+    const QtMessageHandler usual = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const bool found = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(usual);
+    return found;
+}
+
 class SilentVoice final : public Voice {
 public:
     SilentVoice(int loops, Callback<> onEnd) {
@@ -70,7 +78,7 @@ public:
     explicit SystemClip(Source source) : source_(std::move(source)) {}
 
     std::unique_ptr<Voice> play(int loops, double volume, Callback<> onEnd) override {
-        if (QMediaDevices::audioOutputs().isEmpty()) return std::make_unique<SilentVoice>(loops, std::move(onEnd));
+        if (!hasSoundDevice()) return std::make_unique<SilentVoice>(loops, std::move(onEnd));
         return std::make_unique<PlayerVoice>(source_, loops, volume, std::move(onEnd));
     }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kFirstVersionWithSheet = 10.3;
 
-// Every version that has the sheet begins with two digits, a point and a digit, or with fewer of these.
+// Four characters read "17.5.1" as 17.5; of "9.3.5" they make no number, which is rightly too old.
 bool hasSystemSheet(const ReviewSheet& sheet) {
     return QV_Defaults.DEVICE_TYPE == "ios" &&
            parseNumber(sheet.systemVersion().substr(0, 4)).value_or(0) >= kFirstVersionWithSheet;
