@@ -39,6 +39,26 @@ Size sizeOf(const Image::Options& options) {
     return {options.width.value_or(own.width), options.height.value_or(own.height)};
 }
 
+// Qt is very slow at one stroke that crosses the same rows of pixels again and again.
+bool isDenseZigzag(const std::vector<Point>& points) {
+    constexpr int kMostTurns = 40;
+    int turns = 0;
+    for (std::size_t i = 2; i < points.size(); ++i) {
+        if ((points[i].y - points[i - 1].y) * (points[i - 1].y - points[i - 2].y) < 0) ++turns;
+    }
+    return turns > kMostTurns;
+}
+
+// Many times quicker for a zigzag, but the pieces overlap, which would show in a translucent line.
+void drawPieceByPiece(QPainter& painter, const QPolygonF& points, QPen pen) {
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    for (qsizetype i = 1; i < points.size(); ++i) painter.drawLine(points[i - 1], points[i]);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pen.brush());
+    for (const QPointF& joint : points) painter.drawEllipse(joint, pen.widthF() / 2, pen.widthF() / 2);
+}
+
 }  // namespace
 
 Shape::Shape(Size size, double cornerRadius)
@@ -178,7 +198,10 @@ void Line::draw(const Canvas& canvas) const {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(options_.points.size()));
     for (const Point point : options_.points) polygon << toQt(point);
-    canvas.painter.setPen(QPen(toQt(options_.color), options_.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPen pen(toQt(options_.color), options_.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const bool opaque = canvas.alpha * options_.color.a >= 1;
+    if (opaque && isDenseZigzag(options_.points)) return drawPieceByPiece(canvas.begin(), polygon, pen);
+    canvas.painter.setPen(pen);
     canvas.begin().drawPolyline(polygon);
 }
 
