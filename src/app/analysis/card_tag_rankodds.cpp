@@ -4,6 +4,8 @@
 #include "app/analysis/overlay_usernameInput.h"
 #include "base/number.h"
 #include "client/records/saved.h"
+#include "platform/display/scroll_view.h"
+#include "platform/input/input.h"
 #include "widgets/behaviours/press.h"
 #include "widgets/kit/QV_RollingNumbers.h"
 
@@ -36,8 +38,13 @@ card_tag_rankodds::card_tag_rankodds(const Options& options)
 void card_tag_rankodds::addGauge() {
     const double y =
         add<Image>({"app_source_folder/images/rank_probability_circle.png", 196, 195}).setTop(card_.top).y();
-    counter_ =
-        add<QV_RollingNumbers>({.number = 0, .maxDigits = 2, .color = kClear, .textColor = kWhite, .speed = 1500ms});
+    // The counter keeps every touch, but a drag that starts on it should scroll the page like any other.
+    const auto scroll = [this](const TouchEvent& event) {
+        ScrollView* view = ScrollView::enclosing(*this);
+        if (view && event.phase == TouchPhase::Began) input().handOver(*view, event);
+    };
+    counter_ = add<QV_RollingNumbers>(
+        {.number = 0, .maxDigits = 2, .color = kClear, .textColor = kWhite, .speed = 1500ms, .callBack = scroll});
     // The digits and their sign are centred together.
     counter_->setPosition(-22, y);
     add<Text>({.text = "%", .font = FONT_BOLD, .fontSize = 50}).setLeft(counter_->right()).setY(y);

@@ -41,7 +41,7 @@ QV_RollingNumbers::QV_RollingNumbers(const Options& options)
 
 QV_RollingNumbers::QV_RollingNumbers(const Options& options, Metrics metrics)
     : Container(metrics.window), metrics_(std::move(metrics)), speed_(options.speed) {
-    auto& background = add<Rect>({width(), height()}).fill(getColor(options.color)).swallowInput();
+    auto& background = add<Rect>({width(), height()}).fill(getColor(options.color)).onTap({});
     background.onTouch([callBack = options.callBack](const TouchEvent& event) {
         callBack ? callBack(event) : debugPrint("QV_RollingNumbers", "Touched");
         return true;

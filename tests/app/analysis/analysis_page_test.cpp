@@ -140,6 +140,19 @@ TEST_F(Analysis, OnlyALongSwipeToTheRightClosesThePage) {
     EXPECT_FALSE(isOpen());
 }
 
+TEST_F(Analysis, ThePageScrollsFromTheGaugeToo) {
+    analyze({tag("cats")});
+    const Node& counter = *app.find<QV_RollingNumbers>();
+    const Point start = AppDriver::centerOf(counter);
+    app.drag(start, start - Point{0, 60});
+    const Point dragged = AppDriver::centerOf(counter);
+    EXPECT_LT(dragged.y, start.y);
+
+    app.wheel(dragged, {0, 60});
+    app.settle();
+    EXPECT_LT(AppDriver::centerOf(counter).y, dragged.y);
+}
+
 TEST_F(Analysis, ASavedAccountGivesOddsAndKeepsItsTopTagsWhenConfirmedAgain) {
     QVG.saveFile.set("userProfile", *JsonValue::parse(R"({"search": "mara", "exists": true, "toptags": [{"id": "sea"}],
         "metrics": {"posts": 1200, "following": 3, "recent": {"engagement": 300}}})"));
