@@ -11,7 +11,9 @@ namespace {
 constexpr double kMargin = 15;
 
 std::string countText(std::optional<std::int64_t> count, NumberKind kind, std::string_view word) {
-    return pretty_number(static_cast<double>(count.value_or(0)), kind) + " " + QVG.translate(word);
+    // Without the mark, the "K" of a count would make that one label run from left to right.
+    const std::string direction = QVG.left_align == Align::Right ? "\u200F" : "";
+    return direction + pretty_number(static_cast<double>(count.value_or(0)), kind) + " " + QVG.translate(word);
 }
 
 // Long words and large counts shrink together, so that the three stay one size.
