@@ -108,6 +108,18 @@ TEST_F(Journey, ACancelledSearchStaysCancelledAlsoAfterItHasFallenBackToTheServe
     EXPECT_THAT(historyOf(SocialSite::Instagram), IsEmpty());
 }
 
+TEST(Offline, ASearchSaysSoAndWorksOnceTheNetworkIsBack) {
+    AppDriver app({.beforeStart = [](AppDriver& app) { app.wire().fail(""); }});
+    app.tap("OK");
+    app.search("#sea");
+    EXPECT_TRUE(app.shows(ApiError::network().message));
+    app.tap("OK");
+
+    app.wire().clearRules();
+    app.search("#sea");
+    EXPECT_TRUE(app.shows("#sea"));
+}
+
 TEST_F(Journey, AnyPastedTextIsSearchedAsItStands) {
     const std::string endless(10'000, 'w');
     for (const std::string& text : {std::string("%s%n"), std::string("😀<b>"), std::string("سفر"), endless}) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/tracking/overlay_tracking_mini.h"
 #include "client/api_connection/api_connection.h"
 #include "client/api_connection/signing.h"
 #include "client/records/saved.h"
@@ -97,6 +98,23 @@ TEST_F(SearchTab, SuggestionsFollowTheTypedTextWhileTheTabIsShown) {
     EXPECT_TRUE(app.shows("SEA"));
     edit("s");
     EXPECT_FALSE(app.find<overlay_searchList>());
+}
+
+TEST_F(SearchTab, TheColumnIsStackedAgainWhenTheTrackingCardGrows) {
+    auto& tab = openTab();
+    const auto& card = *app.find<overlay_tracking_mini>();
+    const Box before = card.bounds();
+    const double lengthBefore = app.find<InstagramColumn>()->scrollLength();
+    for (const char* tag : {"travelphotography", "naturephotography", "foodphotography"}) {
+        QVG.API->create_promotion(app.lifetime(), {.scrape_id = tag});
+        app.settle();
+    }
+    tab.refresh();
+    app.settle();
+
+    EXPECT_GT(card.height(), before.height());
+    EXPECT_NEAR(card.top(), before.top, 0.01);
+    EXPECT_NEAR(app.find<InstagramColumn>()->scrollLength(), lengthBefore + card.height() - before.height(), 0.01);
 }
 
 TEST_F(SearchTab, OnlyRepliesWithTheirListsChangeTheSaveRecord) {
