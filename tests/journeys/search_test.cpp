@@ -112,7 +112,7 @@ TEST(Offline, ASearchSaysSoAndWorksOnceTheNetworkIsBack) {
     AppDriver app({.beforeStart = [](AppDriver& app) { app.wire().fail(""); }});
     app.tap("OK");
     app.search("#sea");
-    EXPECT_TRUE(app.shows(ApiError::network().message));
+    EXPECT_TRUE(app.shows("Network error, please try again."));
     app.tap("OK");
 
     app.wire().clearRules();

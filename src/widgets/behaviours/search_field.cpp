@@ -15,6 +15,10 @@ constexpr double kButtonMargin = 30;
 // More characters than any label has room for.
 constexpr std::size_t kLongestLabel = 80;
 
+bool asksForButton(std::string_view text) {
+    return utf8::length(text) > 1;
+}
+
 // As much of the text as fits `width` on one line.
 std::string oneLine(const std::string& text, double fontSize, double width) {
     std::string line = utf8::shortened(text, kLongestLabel, kLongestLabel);
@@ -122,7 +126,7 @@ void SearchField::onInput(const InputEvent& event) {
     style_.onKeyboard(event);
     switch (event.phase) {
         case InputPhase::Began:
-        case InputPhase::Editing: return animateover(utf8::length(event.text) > 1);
+        case InputPhase::Editing: return animateover(asksForButton(event.text));
         case InputPhase::Ended: return close(style_.showsUnsubmittedText);
         case InputPhase::Submitted:
             close(true);
@@ -154,8 +158,8 @@ void SearchField::animateover(bool shouldExpand) {
 void SearchField::slideTo(double x, Slide arrived) {
     const auto arrive = [this, arrived] {
         slide_ = arrived;
-        // A field that was closed in mid-slide must not leave its button behind.
-        if (!isOpen()) animateover(false);
+        // Whatever happened in mid-slide, a closed field keeps no button and a filled one does not go without.
+        if (!isOpen() || asksForButton(field_.text())) animateover(isOpen());
     };
     slidingLayer_.to({.x = x, .time = kSlideTime, .easing = Easing::OutQuad, .onComplete = arrive});
 }

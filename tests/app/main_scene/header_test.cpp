@@ -64,6 +64,9 @@ TEST_F(Header, OnlyATouchOutsideTheFieldClosesIt) {
     app.type("sea");
     app.tap(*TextField::focused());
     EXPECT_TRUE(bar.isOpen());
+    // The icon closes the field and opens it again while the button is still going.
+    app.tap(bar.toScreen({-300, 0}));
+    EXPECT_TRUE(showsButton());
     app.tap(kElsewhere);
     EXPECT_FALSE(bar.isOpen());
     EXPECT_TRUE(app.shows("sea"));
