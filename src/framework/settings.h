@@ -48,6 +48,12 @@ struct Settings {
     std::string TOS;
     std::string PRIVACY_POLICY_URL;
 
+    // The brand's account on Instagram: its web page, and the links that open it in the site's app.
+    std::string BRAND_WEB_URL = "https://www.instagram.com/tessavo";
+    std::string BRAND_IOS_URL = "instagram://user?username=tessavo";
+    std::string BRAND_ANDROID_URL =
+        "intent://instagram.com/_u/tessavo/#Intent;package=com.instagram.android;scheme=https;end";
+
     Store DEVICE_STORE = Store::Google;
     std::string IOS_APP_ID;
     std::string ANDROID_PACKAGE_NAME{config::kPackageId};

@@ -1,10 +1,13 @@
 #include "app/main_scene/scene_main.h"
 
 #include "app/help/overlay_search_help.h"
+#include "app/lists/tab_lists.h"
 #include "app/main_scene/card_footer.h"
 #include "app/main_scene/card_header.h"
 #include "app/main_scene/check_save_file.h"
 #include "app/main_scene/search_run.h"
+#include "app/menu/tab_menu.h"
+#include "app/profile/tab_profile.h"
 #include "app/search/tab_search.h"
 #include "client/api_connection/api_connection.h"
 #include "client/records/saved.h"
@@ -68,24 +71,29 @@ void scene_main::addBars() {
     tabArea_ = {QV_Defaults.ScreenLeftX, header.bottom(), QV_Defaults.ScreenRightX, footer_->top()};
 }
 
-template <class Tab>
-void scene_main::replaceTab(Handle<Tab>& slot, typename Tab::Options options) {
+template <class Page>
+Page& scene_main::replaceTab(Handle<Page>& slot, typename Page::Options options) {
     slot.clean();
     options.width = tabArea_.width();
     options.height = tabArea_.height();
-    slot = middle_.add<Tab>(std::move(options));
+    slot = middle_.add<Page>(std::move(options));
     slot->setPosition(tabArea_.center());
+    return *slot;
 }
 
-template <class Tab>
-void scene_main::showTab(const Handle<Tab>& tab) {
-    tab->show();
-    hideCurrentTab_ = [tab] { tab->hide(); };
+void scene_main::showTab(Tab& tab) {
+    tab.show();
+    currentTab_ = tab;
 }
 
 void scene_main::footerCallback(FooterPage page) {
-    std::exchange(hideCurrentTab_, {})();
-    if (page == FooterPage::Search) addSearch();
+    if (currentTab_) currentTab_->hide();
+    switch (page) {
+        case FooterPage::Search: return addSearch();
+        case FooterPage::Lists: return showTab(listsTab_ ? *listsTab_ : replaceTab(listsTab_));
+        case FooterPage::Profile: return showTab(replaceTab(profileTab_, {.profile = saved::userProfile()}));
+        case FooterPage::Menu: return showTab(replaceTab(menuTab_));
+    }
 }
 
 void scene_main::addSearch() {
@@ -93,7 +101,7 @@ void scene_main::addSearch() {
         replaceTab(searchTab_, {.search = [this](const std::string& text) { searchRun_->getResults(text); }});
         searchTab_->setSuggestions(suggestions_);
     }
-    showTab(searchTab_);
+    showTab(*searchTab_);
 }
 
 void scene_main::showHelp() {
@@ -106,6 +114,7 @@ void scene_main::showHelp() {
 void scene_main::onEventPush(const PushEvent& event) {
     if (!event.extra["is_msg"].truthy()) return;
     footer_->setTab(FooterPage::Menu);
+    menuTab_->openInbox();
 }
 
 void scene_main::onColorScheme() {

@@ -7,6 +7,10 @@ namespace tessavo {
 
 class SearchRun;
 class Suggestions;
+class Tab;
+class tab_lists;
+class tab_menu;
+class tab_profile;
 class tab_search;
 class card_footer;
 
@@ -27,10 +31,9 @@ private:
     void footerCallback(FooterPage page);
     void addSearch();
     // Puts a new tab between the bars, in place of the one in `slot`.
-    template <class Tab>
-    void replaceTab(Handle<Tab>& slot, typename Tab::Options options = {});
-    template <class Tab>
-    void showTab(const Handle<Tab>& tab);
+    template <class Page>
+    Page& replaceTab(Handle<Page>& slot, typename Page::Options options = {});
+    void showTab(Tab& tab);
 
     Group& back_ = add<Group>();
     Group& middle_ = add<Group>();
@@ -40,8 +43,11 @@ private:
     Handle<SearchRun> searchRun_;
     Handle<card_footer> footer_;
     Handle<tab_search> searchTab_;
+    Handle<tab_lists> listsTab_;
+    Handle<tab_profile> profileTab_;
+    Handle<tab_menu> menuTab_;
+    Handle<Tab> currentTab_;
     Handle<Node> helpPage_;
-    Callback<> hideCurrentTab_;
 };
 
 }  // namespace tessavo

@@ -5,7 +5,7 @@
 #include "app/search/search_history.h"
 #include "base/utf8.h"
 #include "client/api_connection/api_connection.h"
-#include "widgets/popups/overlay_image_confirm.h"
+#include "widgets/popups/not_found.h"
 
 namespace tessavo {
 namespace {
@@ -33,7 +33,7 @@ void SearchRun::getResults(const std::string& text) {
 }
 
 void SearchRun::showhashtags(const std::string& text, SearchResult result, SocialSite site) {
-    if (result.hashtags.empty()) return showNotFound(result.searches);
+    if (result.hashtags.empty()) return showNotFound(*this, notFoundKey(result.searches));
     addToHistory(text, site);
     options_.onHistoryChanged();
 
@@ -52,16 +52,6 @@ void SearchRun::showhashtags(const std::string& text, SearchResult result, Socia
                                            .profileTrackingCallback = onTracking,
                                            .onClose = options_.onResultClosed});
     resultFrame_->show();
-}
-
-void SearchRun::showNotFound(const std::vector<SearchRecord>& searches) {
-    open<overlay_image_confirm>({.title = QVG.translate("not_found"),
-                                 .body = QVG.translate(notFoundKey(searches)),
-                                 .buttonRight = QVG.translate("ok"),
-                                 .width = 500,
-                                 .height = 540,
-                                 .image = {"app_source_folder/images/notfound_graphic.png", 213, 303}})
-        .show();
 }
 
 }  // namespace tessavo

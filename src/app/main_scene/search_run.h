@@ -26,7 +26,6 @@ public:
 
 private:
     void showhashtags(const std::string& text, SearchResult result, SocialSite site);
-    void showNotFound(const std::vector<SearchRecord>& searches);
 
     Options options_;
     LoadingWork loading_{lifetime()};

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/utf8.h"
+#include "framework/QV_Utils/strings.h"
 #include "framework/QV_Utils/text_metrics.h"
 
 namespace tessavo {
@@ -56,7 +56,7 @@ void TagBubbles::createContent(const std::vector<TagEntry>& entries) {
 }
 
 void TagBubbles::addBubble(const TagEntry& entry, Color color) {
-    const std::string text = utf8::shortened(entry.id, 39, 37);
+    const std::string text = shortenedTag(entry.id);
     const double body = std::min(get_text_width(text, kFontSize, FONT) + 5, bubbles::widestBody(kCaps, options_.width));
     const auto tapped = [this, index = bubbles_.size()] { options_.onTap(index); };
     widths_.push_back(body + kCaps);

@@ -1,5 +1,6 @@
 #include "app/search/instagram_column.h"
 
+#include "app/search/card_help_game.h"
 #include "app/search/site_bodies.h"
 #include "app/tracking/overlay_tracking_mini.h"
 #include "app/tracking/overlay_trending_mini.h"
@@ -15,6 +16,7 @@ InstagramColumn::InstagramColumn(const Options& options)
     tracking_ = content().add<overlay_tracking_mini>(
         {.promotions = saved::promotions(), .search = options.search, .width = width()});
     addSeparator(content(), width());
+    content().add<card_help_game>({width() - 40, 380});
     stack();
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "base/utf8.h"
 #include "framework/QV_Utils/colors.h"
+#include "framework/QV_Utils/strings.h"
 #include "widgets/behaviours/press.h"
 #include "widgets/kit/QV_Label.h"
 
@@ -18,7 +18,7 @@ constexpr std::array<double, 2> kRowCenters{33, 88};
 
 card_history::card_history(const Options& options) : PopInObject("card_history") {
     auto& label = add<QV_Label>(
-        {.text = utf8::shortened(options.username, 39, 37), .font = FONT, .fontSize = 22, .color = setup.COLOR_TEXT});
+        {.text = shortenedTag(options.username), .font = FONT, .fontSize = 22, .color = setup.COLOR_TEXT});
     auto& pill = add<Rect>({label.width() + 2 * kChipPadding, options.height, 25});
     pill.fill(highlightColor(setup.COLOR_PRIMARY)).toBack();
     onPress(pill, [options] { options.callBack(options.username); }, {.shrinks = *this});

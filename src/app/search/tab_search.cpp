@@ -26,8 +26,9 @@ void storePromotions(const PromotionsData& data) {
 }  // namespace
 
 tab_search::tab_search(Options options)
-    : ScreenObject("tab_search"), options_(std::move(options)), username_(ownAccount()) {
-    background_.fill(setup.COLOR_PRIMARY).swallowInput();
+    : Tab("tab_search", "viewSearchTab", {options.width, options.height}),
+      options_(std::move(options)),
+      username_(ownAccount()) {
     update();
     listen(device().systemEvent, [this](SystemEvent event) {
         if (event == SystemEvent::Resume) refresh();
@@ -40,14 +41,13 @@ bool tab_search::isOutdated() const {
 }
 
 void tab_search::show() {
-    QVG.analytics.logEvent("viewSearchTab");
-    setVisible(true);
+    Tab::show();
     following_.end();
     following_ = listen(QVG.QV_Event_keyboard, [this](const InputEvent& event) { onKeyboard(event); });
 }
 
 void tab_search::hide() {
-    setVisible(false);
+    Tab::hide();
     following_.end();
 }
 
@@ -56,7 +56,7 @@ void tab_search::update() {
     updateHistory();
     const Node& upperLine = addSeparator(content_, options_.width).setTop(history_->bottom());
     const Node& siteSwitch = content_.add<card_socialSwitch>().setTop(upperLine.bottom());
-    Box body = background_.bounds();
+    Box body = background().bounds();
     body.top = addSeparator(content_, options_.width).setTop(siteSwitch.bottom()).bottom();
     buildBody(body);
 }
@@ -81,7 +81,7 @@ void tab_search::updateHistory() {
                                               .callBack = searchAgain,
                                               .width = options_.width,
                                               .height = kHistoryHeight});
-    history_->setTop(background_.top());
+    history_->setTop(background().top());
 }
 
 void tab_search::onKeyboard(const InputEvent& event) {
@@ -101,7 +101,7 @@ void tab_search::openSearchList() {
                                                     .height = options_.height - kHistoryHeight - kSeparatorHeight,
                                                     .autocomplete = suggestions_,
                                                     .callBack = pick});
-    searchList_->setBottom(background_.bottom());
+    searchList_->setBottom(background().bottom());
 }
 
 void tab_search::refresh(bool block) {

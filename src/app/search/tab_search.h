@@ -4,12 +4,13 @@
 #include "app/search/overlay_history.h"
 #include "app/search/overlay_searchList.h"
 #include "client/api_connection/reply_data.h"
+#include "widgets/behaviours/tab.h"
 
 namespace tessavo {
 
 // The search tab: the recent searches, the site switch and the site's own body, and over the last two the suggestions
 // while the user types. It also keeps the tracked and the trending tags of the save record fresh.
-class tab_search : public ScreenObject {
+class tab_search : public Tab {
 public:
     struct Options {
         double width = QV_Defaults.ScreenWidth;
@@ -20,8 +21,8 @@ public:
     explicit tab_search(Options options);
 
     // Only a shown tab follows the search bar.
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
 
     // Builds the whole content again from the save record.
     void update();
@@ -46,7 +47,6 @@ private:
     Options options_;
     std::optional<std::string> username_;
     std::shared_ptr<const Suggestions> suggestions_ = std::make_shared<Suggestions>();
-    Shape& background_ = add<Rect>({options_.width, options_.height});
     Container& content_ = add<Container>({options_.width, options_.height});
     Handle<overlay_history> history_;
     Handle<InstagramColumn> column_;

@@ -1,8 +1,8 @@
 #include "app/tracking/card_hashtags_trending.h"
 
-#include "base/utf8.h"
 #include "framework/QV_Utils/colors.h"
 #include "framework/QV_Utils/number_format.h"
+#include "framework/QV_Utils/strings.h"
 #include "widgets/behaviours/chip_flow.h"
 
 namespace tessavo {
@@ -73,7 +73,7 @@ Group& card_hashtags_trending::addChip(const Entry& entry) {
     const auto addLabel = [&](std::string text, Color color) -> Text& {
         return chip.add<Text>({.text = std::move(text), .font = FONT_BOLD, .fontSize = 18, .color = color});
     };
-    Text& name = addLabel(utf8::shortened(entry.tag, 39, 37), setup.COLOR_TEXT);
+    Text& name = addLabel(shortenedTag(entry.tag), setup.COLOR_TEXT);
     Text& change = addLabel(pretty_number(entry.change.value_or(0)) + "%", colorOf(entry.change));
 
     auto& pill = chip.add<Rect>({name.width() + change.width() + 3 * kBorder, kChipHeight, 25});

@@ -1,5 +1,7 @@
 #include "client/records/catalogue.h"
 
+#include <algorithm>
+
 #include "client/records/reading.h"
 #include "framework/QV_Utils/strings.h"
 
@@ -9,6 +11,13 @@ namespace {
 std::vector<std::string> readHashtags(JsonView json) {
     const auto words = json.text();
     return words ? string_split(*words, std::string(kWhitespace) + '#') : readTexts(json);
+}
+
+// A map has no order of its own, so its lists go by name.
+std::vector<CuratedList> readLists(JsonView json) {
+    auto lists = readList<CuratedList>(json);
+    if (json.isObject()) std::ranges::stable_sort(lists, {}, &CuratedList::name);
+    return lists;
 }
 
 }  // namespace
@@ -26,7 +35,7 @@ ListCatalogue ListCatalogue::read(JsonView json) {
         if (!category.isObject()) continue;
         catalogue.categories[name] = {.name = category["name"].text().value_or(name),
                                       .description = category["description"].text().value_or(""),
-                                      .sub_categories = readList<CuratedList>(category["sub_categories"])};
+                                      .sub_categories = readLists(category["sub_categories"])};
     }
     return catalogue;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/utf8.h"
+
 namespace tessavo {
 namespace {
 
@@ -57,6 +59,19 @@ std::map<int, std::string> splitstr(std::string_view text, std::string_view sepa
 std::string firstToUpper(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return text;
+}
+
+std::string shortenedTag(std::string_view tag) {
+    return utf8::shortened(tag, 39, 37);
+}
+
+std::string htmlEscaped(std::string_view text) {
+    std::string html;
+    for (const char c : text) {
+        const bool isMarkup = c == '&' || c == '<' || c == '>' || c == '"';
+        html += isMarkup ? "&#" + std::to_string(c) + ";" : std::string(1, c);
+    }
+    return html;
 }
 
 EmailCheck validateEmail(std::string_view address) {

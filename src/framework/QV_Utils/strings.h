@@ -40,6 +40,12 @@ constexpr bool endswith(std::string_view text, std::string_view suffix) {
 
 std::string firstToUpper(std::string text);
 
+// A tag as a chip shows it: one of 40 characters or more keeps its first 37 and ends with "...".
+std::string shortenedTag(std::string_view tag);
+
+// The text as it must stand in HTML to be shown as it is.
+std::string htmlEscaped(std::string_view text);
+
 struct EmailCheck {
     // Empty for a valid address.
     std::string_view reason;

@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <algorithm>
 
@@ -18,6 +20,12 @@ namespace {
 
 std::string escaped(std::string_view text, const char* keep = "") {
     return QUrl::toPercentEncoding(toQt(text), keep).toStdString();
+}
+
+// A mail link carries only plain text, so a link's address is written out behind its words.
+std::string plainTextOf(std::string_view html) {
+    static const QRegularExpression link("<a href=\"?([^\">]*)\"?>(.*?)</a>");
+    return QTextDocumentFragment::fromHtml(toQt(html).replace(link, "\\2 (\\1)")).toPlainText().toStdString();
 }
 
 std::vector<const SystemAlert*> openAlerts() {
@@ -55,7 +63,7 @@ bool Native::openUrl(std::string_view url) {
 
 bool Native::composeMail(const Mail& mail) {
     return openUrl("mailto:" + escaped(mail.to, "@") + "?subject=" + escaped(mail.subject) +
-                   "&body=" + escaped(mail.body));
+                   "&body=" + escaped(mail.isBodyHtml ? plainTextOf(mail.body) : mail.body));
 }
 
 bool Native::showStorePage(const StoreListing& listing) {

@@ -14,6 +14,7 @@ struct Mail {
     std::string to;
     std::string subject;
     std::string body;
+    bool isBodyHtml = false;
 };
 
 struct StoreListing {
