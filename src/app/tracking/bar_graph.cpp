@@ -21,8 +21,8 @@ int localHour(std::optional<std::int64_t> time) {
     return hourOfDay(time.value_or(loop().epochSeconds()));
 }
 
-Text::Options smallText(std::string text) {
-    return {.text = std::move(text), .font = FONT_TITLE, .fontSize = kFontSize, .color = setup.COLOR_TEXT};
+Text::Options smallText(std::string text, Font font = FONT_TITLE) {
+    return {.text = std::move(text), .font = font, .fontSize = kFontSize, .color = setup.COLOR_TEXT};
 }
 
 // The line that rises from a bar to what is said about it.
@@ -125,7 +125,10 @@ void BarGraph::addPopupCard(const Bar& bar) {
     double y = -kPopupLine * static_cast<double>(rows.size() - 1) / 2;
     for (const InfoRow& row : rows) {
         addFittedLine(card, smallText(row.title), {titleWidth - 4, kPopupLine}).setLeft(text.left).setY(y);
-        addFittedLine(card, smallText(row.value), {text.width() - titleWidth, kPopupLine}).setRight(text.right).setY(y);
+        // The title font's tilde looks like a minus at this size.
+        addFittedLine(card, smallText(row.value, FONT_BOLD), {text.width() - titleWidth, kPopupLine})
+            .setRight(text.right)
+            .setY(y);
         y += kPopupLine;
     }
     card.setX(std::max(area_.left + face.right, std::min(bar.shape->x(), area_.right - face.right)));
