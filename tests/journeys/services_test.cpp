@@ -1,4 +1,6 @@
+#include "app/inbox/overlay_inbox.h"
 #include "platform/outside/outside_clients.h"
+#include "services/Orbisk/overlay_orbisk.h"
 #include "services/QV_CloudSave.h"
 #include "support/app_driver.h"
 
@@ -44,6 +46,33 @@ TEST_F(Journey, TheReviewPromptComesAfterAResultAndOnlyWhenItIsDue) {
     app.resume();
     EXPECT_TRUE(isAskedAfterASearch());
     EXPECT_FALSE(isAskedAfterASearch());
+}
+
+TEST_F(Journey, ANotificationAboutAMessageOpensTheConversation) {
+    app.push("Only news", R"({"refreshComplete": true})");
+    EXPECT_FALSE(app.find<overlay_inbox>());
+
+    app.push("We have answered", R"({"is_msg": true, "promotionComplete": true})");
+    app.savePicture("pushed");
+    EXPECT_TRUE(app.find<overlay_inbox>());
+    app.back();
+    EXPECT_FALSE(app.find<overlay_inbox>());
+    app.tap("OK");  // The alert came first, and has waited under the conversation.
+    EXPECT_FALSE(app.shows("Congratulations!"));
+    EXPECT_TRUE(app.shows(QVG.translate("orbisk_promote")));
+}
+
+TEST_F(Journey, TheMenuOpensTheOtherAppsWithTheirPictures) {
+    app.tap(QVG.translate("menu"));
+    app.tap(QVG.translate("orbisk_promote"));
+    app.savePicture("other-apps");
+    for (const CrossPromotion& other : QVG.Orbisk_apps) EXPECT_TRUE(app.findPicture(other.id + "_card.png"));
+    ASSERT_TRUE(app.findPicture("_cardBanner.png"));
+
+    app.tap(*app.findPicture(QVG.Orbisk_apps[0].id + "_card.png"));
+    EXPECT_THAT(app.openedUrls, testing::ElementsAre(QVG.Orbisk_apps[0].url));
+    app.back();
+    EXPECT_FALSE(app.find<overlay_orbisk>());
 }
 
 TEST(StartUp, ServicesWithoutTheirSettingsStayOff) {
