@@ -125,8 +125,8 @@ void BarGraph::addPopupCard(const Bar& bar) {
     double y = -kPopupLine * static_cast<double>(rows.size() - 1) / 2;
     for (const InfoRow& row : rows) {
         addFittedLine(card, smallText(row.title), {titleWidth - 4, kPopupLine}).setLeft(text.left).setY(y);
-        // The title font's tilde looks like a minus at this size.
-        addFittedLine(card, smallText(row.value, FONT_BOLD), {text.width() - titleWidth, kPopupLine})
+        // The system's font, since the tilde of our own ones looks like a minus at this size.
+        addFittedLine(card, smallText(row.value, Font()), {text.width() - titleWidth, kPopupLine})
             .setRight(text.right)
             .setY(y);
         y += kPopupLine;
