@@ -19,6 +19,8 @@ QFont load(const std::string& name) {
         if (id < 0) logLine("WARNING: Font not found: " + name);
         font.setFamily(QFontDatabase::applicationFontFamilies(id).value(0));
         font.setWeight(name.ends_with("-Bold") ? QFont::Bold : name.ends_with("-Light") ? QFont::Light : QFont::Normal);
+        // At a light weight, the usual fallback for Arabic is a typewriter face.
+        if (font.weight() == QFont::Light) font.setFamilies({font.family(), "Noto Sans Arabic"});
     }
     // Unhinted text has the same measures at every scale, so a layout holds on every screen.
     font.setHintingPreference(QFont::PreferNoHinting);
