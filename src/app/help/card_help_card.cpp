@@ -50,6 +50,7 @@ card_help_card::card_help_card(Options options) : PopInObject("card_help_card") 
                                         .textColor = kWhite,
                                         .buttonColor = Setup::GREEN_COLOR,
                                         .circleEdge = false,
+                                        .roundedEdge = false,
                                         .callBack = options.callBack});
     button.setTop(below);
 }

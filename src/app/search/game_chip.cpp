@@ -13,8 +13,8 @@ constexpr double kRoomForCount = 120;
 
 QV_FancyButton::Options pillFor(const GameChip::Options& chip) {
     std::string name = shortenedTag(chip.option.id);
-    const double width =
-        std::min(get_text_width(name, 24, FONT_BOLD) + 10, std::max(0.0, chip.maxWidth - kRoomForCount - GameChip::kHeight));
+    const double width = std::min(get_text_width(name, 24, FONT_BOLD) + 10,
+                                  std::max(0.0, chip.maxWidth - kRoomForCount - GameChip::kHeight));
     return {.text = std::move(name),
             .width = width,
             .height = GameChip::kHeight,
@@ -29,7 +29,10 @@ QV_FancyButton::Options pillFor(const GameChip::Options& chip) {
 
 }  // namespace
 
-GameChip::GameChip(Options options) : options_(std::move(options)), pill_(add<QV_FancyButton>(pillFor(options_))) {}
+GameChip::GameChip(Options options) : options_(std::move(options)), pill_(add<QV_FancyButton>(pillFor(options_))) {
+    // The button takes presses only on its middle, which is half of a short name's pill.
+    onTap(options_.onChoose);
+}
 
 void GameChip::markChosen() {
     pill_.set_fill(Setup::COLOR_BUTTON_OUTLINE, darkenColor(options_.color).color);
@@ -38,6 +41,7 @@ void GameChip::markChosen() {
 
 void GameChip::reveal(Point place, bool starred) {
     pill_.active(false);
+    onTap({});
     to({.x = place.x + pillWidth_ / 2,
         .y = place.y,
         .time = 400ms,

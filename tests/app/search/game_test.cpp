@@ -55,7 +55,8 @@ TEST_F(Game, ATieWinsAndAUsedUpSetIsReplacedByTheNextCard) {
     makeCard();
     deliverSet();
     app.tap("Next");
-    app.tap("dog");
+    const Box middle = app.findText("dog")->screenBounds();
+    app.tap(Point{middle.right + 10, middle.center().y});
     EXPECT_TRUE(app.shows("YOU GOT IT!"));
     EXPECT_EQ(requests(), 1U);
 
