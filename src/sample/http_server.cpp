@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kLongestPath = 2048;
+constexpr std::size_t kLongestQuery = 1 << 20;
 constexpr std::size_t kLongestBody = 4 << 20;
 constexpr std::chrono::milliseconds kPauseAfterFailure{10};
 
@@ -38,6 +39,45 @@ void askForPlainAnswer(httplib::Request& request) {
     request.headers.erase("Accept-Encoding");
     request.ranges.clear();
 }
+
+// One request's bytes, less the query of its first line. The library refuses a line of more than 8 KB, and a search
+// carries all that was pasted in its query.
+class QuerySplitter : public httplib::Stream {
+public:
+    explicit QuerySplitter(httplib::Stream& whole) : whole_(whole) {}
+
+    [[nodiscard]] const std::string& query() const { return query_; }
+
+    ssize_t read(char* to, size_t size) override {
+        if (!inFirstLine_) return whole_.read(to, size);
+        ssize_t got = whole_.read(to, 1);
+        if (got == 1 && *to == '?') got = readQuery(*to);
+        inFirstLine_ = got == 1 && *to != '\n';
+        return got;
+    }
+
+    ssize_t write(const char* from, size_t size) override { return whole_.write(from, size); }
+    [[nodiscard]] bool is_readable() const override { return whole_.is_readable(); }
+    [[nodiscard]] bool is_writable() const override { return whole_.is_writable(); }
+    [[nodiscard]] socket_t socket() const override { return whole_.socket(); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { whole_.get_remote_ip_and_port(ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { whole_.get_local_ip_and_port(ip, port); }
+
+private:
+    // Leaves the byte that follows the query in `next`, and answers as `read` does.
+    ssize_t readQuery(char& next) {
+        while (query_.size() < kLongestQuery) {
+            const ssize_t got = whole_.read(&next, 1);
+            if (got != 1 || next == ' ' || next == '\n') return got;
+            query_ += next;
+        }
+        return -1;
+    }
+
+    httplib::Stream& whole_;
+    std::string query_;
+    bool inFirstLine_ = true;
+};
 
 // A socket and the thread that serves it.
 class Connection {
@@ -136,8 +176,13 @@ private:
         switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
         bool closed = false;
         const auto answerOne = [&](httplib::Stream& stream) {
+            QuerySplitter splitter(stream);
+            const auto prepare = [&splitter](httplib::Request& request) {
+                httplib::detail::parse_query_text(splitter.query(), request.params);
+                askForPlainAnswer(request);
+            };
             try {
-                return process_request(stream, false, closed, askForPlainAnswer);
+                return process_request(splitter, false, closed, prepare);
             } catch (const std::exception&) {
                 return false;
             }

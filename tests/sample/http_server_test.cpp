@@ -57,6 +57,8 @@ TEST_F(Sample, MalformedRequestsLeaveItServing) {
         std::string("\0\xFF\r\n\r\n", 6),
         "GET\r\n\r\n",
         "GET /" + std::string(8000, 'a') + " HTTP/1.1\r\n\r\n",
+        "GET /orbisk/?" + std::string(2 << 20, 'a') + " HTTP/1.1\r\n\r\n",
+        "GET /orbisk/?cut=off",
         "GET /orbisk/ HTTP/1.1\r\nRange: bytes=" + ranges + "\r\n\r\n",
         "GET /orbisk/ HTTP/1.1\r\nRange: bytes=99999999999999999999-\r\n\r\n",
         "GET /tiktok/tag/%FF%00%2 HTTP/1.1\r\n\r\n",
