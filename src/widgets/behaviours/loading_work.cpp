@@ -10,7 +10,6 @@ LoadingWork::LoadingWork(Lifetime owner, Callback<> onClosed)
 Lifetime LoadingWork::begin() {
     work_.end();
     work_ = owner_.child();
-    completed_ = false;
     if (screen_) {
         screen_->cancel([this] { screen_->animate(); });
     } else if (owner_.alive()) {
@@ -23,7 +22,6 @@ Lifetime LoadingWork::begin() {
 }
 
 void LoadingWork::complete() {
-    completed_ = true;
     if (screen_) screen_->complete();
 }
 

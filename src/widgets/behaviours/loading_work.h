@@ -30,14 +30,10 @@ public:
     // The reply has come, perhaps before the call that asked for it has returned.
     void complete();
 
-    // Whether work has begun and has been neither completed nor cancelled.
-    [[nodiscard]] bool isRunning() const { return work_.alive() && !completed_; }
-
 private:
     Lifetime owner_;
     Callback<> onClosed_;
     Lifetime work_;
-    bool completed_ = false;
     Handle<overlay_custom_loading> screen_;
 };
 

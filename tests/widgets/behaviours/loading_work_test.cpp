@@ -28,7 +28,6 @@ TEST_F(Loading, KeepsTouchesOffFromTheStartAndClosesOnceAfterTheReply) {
     EXPECT_NEAR(barLength(), 0.44 * 640, 5);
 
     work.complete();
-    EXPECT_FALSE(work.isRunning());
     app.tapAt({20, 30});
     work.complete();
     app.advance(350ms);
