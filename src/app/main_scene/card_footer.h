@@ -23,6 +23,7 @@ public:
 
     explicit card_footer(Options options);
 
+    void hide() { clean(); }
     // Choosing the selected tab does nothing.
     void setTab(FooterPage page);
     void setDefault(FooterPage page = FooterPage::Search) { setTab(page); }

@@ -17,6 +17,7 @@ public:
 
     explicit card_header(Options options);
 
+    void hide() { clean(); }
     void setOnShare(Callback<> action) { searchBar_->setOnShare(std::move(action)); }
     // The latest announcement of the footer.
     [[nodiscard]] const FooterEvent& tab() const { return tab_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/log.h"
 #include "widgets/behaviours/search_field.h"
 
 namespace tessavo {
@@ -11,7 +12,7 @@ public:
         std::string placeholder = "Add your account";
         double width = QV_Defaults.ScreenWidth;
         double height = 60;
-        Callback<const std::string&> goSearch;
+        Callback<const std::string&> goSearch = [] { logLine("card_searchUser: Search"); };
         Callback<const InputEvent&> onKeyboard;
     };
 

@@ -19,6 +19,8 @@ public:
 
     explicit card_socialSwitch(Options options);
 
+    void hide() { clean(); }
+
 private:
     class simpleButton;
 

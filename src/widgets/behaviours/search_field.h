@@ -16,6 +16,8 @@ public:
     void setText(const std::string& text);
     // Opens the field and gives it the keyboard.
     void setFocus();
+    // The field has no hidden state; this only prints.
+    void hide() const { print("hide"); }
     [[nodiscard]] bool isOpen() const { return field_.isVisible(); }
 
 protected:
@@ -48,12 +50,11 @@ protected:
     // The button's place was tapped while there was no button.
     virtual void onTapWithoutButton() {}
 
-    // Prints under the class's name, whether or not debugging is on.
-    void print(std::string_view what, std::string_view text = {}) const;
-
 private:
     enum class Slide { AtRest, Expanding, Expanded, Collapsing };
 
+    // Prints under the class's name, whether or not debugging is on.
+    void print(std::string_view what, std::string_view text = {}) const;
     void buildButton();
     void showLabel(const std::string& text);
     void close(bool showTypedText);
