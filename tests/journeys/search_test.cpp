@@ -2,6 +2,8 @@
 
 #include "app/main_scene/card_searchBar.h"
 #include "app/results/overlay_hashtags.h"
+#include "app/search/daily_game.h"
+#include "app/search/game_chip.h"
 #include "app/search/search_history.h"
 #include "app/search/tab_search.h"
 #include "client/api_connection/signing.h"
@@ -81,6 +83,25 @@ TEST_F(Journey, ASuggestionOfTheServerIsSearchedWithOneTap) {
     EXPECT_TRUE(app.shows("#coffee"));
 }
 
+TEST_F(Journey, OnlySuggestionsWithAMatchOutlastTheField) {
+    app.search("#travel #food");
+    app.back();
+    EXPECT_FALSE(app.find<overlay_searchList>());
+
+    // The touch that leaves the field lands on the list, and must not play the game under it.
+    const Point answer = app.centerOf(*app.find<GameChip>());
+    app.openSearchBar();
+    app.type("#q#q");
+    ASSERT_TRUE(app.find<overlay_searchList>());
+    app.tap(answer);
+    EXPECT_FALSE(app.find<overlay_searchList>());
+    EXPECT_FALSE(DailyGame::load().done());
+
+    app.search("coff");
+    app.back();
+    EXPECT_TRUE(app.shows("COFFEE"));
+}
+
 TEST_F(Journey, ASearchWithoutTagsSaysWhyAndIsNotRemembered) {
     for (const auto& [text, key] : {std::pair{"#nosuchtag", "not_found_explain"},
                                     {"@nosuchaccount", "not_found_account_explain"},
@@ -120,17 +141,33 @@ TEST(Offline, ASearchSaysSoAndWorksOnceTheNetworkIsBack) {
     EXPECT_TRUE(app.shows("#sea"));
 }
 
-TEST_F(Journey, AnyPastedTextIsSearchedAsItStands) {
-    const std::string endless(10'000, 'w');
-    for (const std::string& text : {std::string("%s%n"), std::string("😀<b>"), std::string("سفر"), endless}) {
-        app.openSearchBar();
-        app.paste("#" + text + "\n");
-        app.pressReturn();
-        EXPECT_EQ(app.find<card_searchBar>()->getText(), text);
-        EXPECT_FALSE(app.find<overlay_custom_loading>());
-        EXPECT_TRUE(app.shows("#" + text) || app.shows("OK")) << testing::PrintToString(app.texts());
-        app.back();
+TEST_F(Journey, AnyPastedTextIsSearchedAsItStandsOnEverySite) {
+    std::string endless;
+    for (int letter = 0; letter < 10'000; ++letter) endless += "é";
+    for (const char* site : {"instagram", "tiktok", "aitags"}) {
+        QVG.saveFile.set("socialSite", site);
+        for (const std::string& text : {std::string("%s%n"), std::string("😀<b>"), std::string("سفر"), endless}) {
+            SCOPED_TRACE(site + (": " + text.substr(0, 20)));
+            app.openSearchBar();
+            app.paste("#" + text + "\n");
+            app.pressReturn();
+            EXPECT_EQ(app.find<card_searchBar>()->getText(), text);
+            EXPECT_FALSE(app.find<overlay_custom_loading>());
+            EXPECT_TRUE(app.shows("#" + text) || app.shows("Nothing found"));
+            app.back();
+        }
     }
+}
+
+TEST_F(Journey, ALongTextWithATagInItGetsThatTagsResult) {
+    app.tap("AI");
+    app.advance(1s);
+    app.openSearchBar();
+    app.paste("#coffee #" + std::string(10'000, 'w'));
+    app.pressReturn();
+    app.savePicture("long_search");
+    EXPECT_TRUE(app.shows("#coffee"));
+    EXPECT_THAT(app.texts(), testing::Contains(testing::MatchesRegex("coffee: .{1,130}w\\.\\.\\.")));
 }
 
 TEST_F(Journey, AnOwnAccountThatIsEnteredOverAResultGivesANewSearchTab) {

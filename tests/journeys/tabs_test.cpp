@@ -20,7 +20,7 @@ void addAccount(AppDriver& app, std::string_view name) {
 }
 
 void copyTen(AppDriver& app) {
-    app.tap(*app.findPicture("logo_10.png"));
+    app.tapCopy(10);
     app.tap("OK");
 }
 

@@ -41,7 +41,10 @@ void AppDriver::openSearchBar() {
     ASSERT_TRUE(bar) << "There is no search bar.";
     tap(bar->toScreen({}));
     ASSERT_TRUE(bar->isOpen()) << "Something lies over the search bar: " << testing::PrintToString(texts());
-    while (!bar->getText().empty()) pressBackspace();
+    if (bar->getText().empty()) return;
+    // One deletion, however long the text, so that those who follow the field hear that it is empty.
+    TextField::focused()->setText(" ");
+    pressBackspace();
 }
 
 void AppDriver::search(std::string_view text) {

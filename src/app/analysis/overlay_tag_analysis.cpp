@@ -6,6 +6,7 @@
 #include "app/analysis/graph_metric.h"
 #include "app/analysis/overlay_graph.h"
 #include "client/api_connection/api_connection.h"
+#include "client/api_connection/reply_effects.h"
 #include "platform/display/scroll_view.h"
 #include "widgets/kit/QV_Text.h"
 
@@ -70,9 +71,7 @@ void overlay_tag_analysis::addSecondStage() {
 // The request outlives the page: a failure is reported even when the user has left.
 void overlay_tag_analysis::requestHistory() {
     const auto onFinish = [self = Handle(*this)](const ApiReply<GraphData>& reply) {
-        if (reply.error && reply.error->code != ApiError::kServerMessage) {
-            QVG.showAlert({QVG.translate("attention"), reply.error->message, {QVG.translate("ok")}});
-        }
+        if (reply.error) reportError(*reply.error);
         if (self && reply.data && reply.data->graphs) self->addMiniGraphs(*reply.data->graphs);
     };
     std::vector<std::string> searches;

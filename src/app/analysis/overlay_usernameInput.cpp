@@ -1,11 +1,13 @@
 #include "app/analysis/overlay_usernameInput.h"
 
+#include "app/analysis/account_counts.h"
 #include "app/analysis/plausible.h"
 #include "base/utf8.h"
 #include "client/api_connection/api_connection.h"
 #include "framework/QV_Utils/number_format.h"
 #include "platform/input/text_field.h"
 #include "widgets/behaviours/remote_picture.h"
+#include "widgets/utils/ornaments.h"
 
 namespace tessavo {
 namespace {
@@ -17,10 +19,6 @@ constexpr double kSmallFontSize = 18;
 // High on the screen, where a keyboard leaves it free.
 double topOf(double height) {
     return QV_Defaults.topInset + std::max(0.0, 0.15 * QV_Defaults.ScreenHeight - height / 2);
-}
-
-std::string figureText(std::optional<std::int64_t> count, NumberKind kind, std::string_view key) {
-    return count ? pretty_number(static_cast<double>(*count), kind) + " " + QVG.translate(key) : "";
 }
 
 }  // namespace
@@ -66,9 +64,7 @@ void overlay_usernameInput::addPicture(const SearchRecord& account) {
                              .ring = kWhite})
         .setPosition(face().left() + kMargin + kPictureRadius, face().top() + kMargin + kPictureRadius);
     if (account.is_verified != true) return;
-    content_.add<Image>({"app_source_folder/images/verified_badge.png", 34, 41})
-        .setRight(face().right() - kMargin)
-        .setTop(face().top() + kMargin);
+    addVerifiedBadge(content_).setRight(face().right() - kMargin).setTop(face().top() + kMargin);
 }
 
 void overlay_usernameInput::addField(const SearchRecord& account) {
@@ -87,16 +83,8 @@ double overlay_usernameInput::textRoom() const {
 }
 
 void overlay_usernameInput::addFigures(const Metrics& metrics) {
-    auto& line = content_.add<Group>();
-    double left = 0;
-    for (const std::string& text :
-         {figureText(metrics.posts, NumberKind::T, "posts"), figureText(metrics.followers, NumberKind::K, "followers"),
-          figureText(metrics.following, NumberKind::T, "following")}) {
-        if (text.empty()) continue;
-        auto& figure = line.add<Text>({.text = text, .font = FONT_BOLD, .fontSize = kSmallFontSize, .color = kBlack});
-        left = figure.setLeft(left).right() + 10;
-    }
-    if (line.width() > textRoom()) line.setScale(textRoom() / line.width());
+    auto& line =
+        content_.add<AccountCounts>({.metrics = metrics, .fontSize = kSmallFontSize, .gap = 10, .room = textRoom()});
     line.setLeft(field_->left()).setTop(field_->bottom() + kMargin);
 }
 

@@ -7,7 +7,7 @@
 namespace tessavo {
 
 bool isForceServer(const std::vector<SearchRecord>& searches) {
-    return !searches.empty() && std::ranges::none_of(searches, [](const auto& record) { return record.count > 0; });
+    return !searches.empty() && !hasAnyCount(searches);
 }
 
 TagAnalysisEntry::TagAnalysisEntry(const Lifetime& owner, std::vector<SearchRecord> searches, SocialSite site)

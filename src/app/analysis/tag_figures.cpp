@@ -85,6 +85,10 @@ TagFigures tagFigures(const std::vector<SearchRecord>& records, SocialSite site)
             .incomplete = incomplete};
 }
 
+bool hasAnyCount(const std::vector<SearchRecord>& records) {
+    return std::ranges::any_of(records, [](const SearchRecord& record) { return record.count > 0; });
+}
+
 std::string searchText(const std::vector<SearchRecord>& records) {
     std::string text;
     for (const SearchRecord& record : records) {

@@ -24,6 +24,9 @@ struct TagFigures {
 
 TagFigures tagFigures(const std::vector<SearchRecord>& records, SocialSite site);
 
+// Whether any of the records has a post count above 0.
+bool hasAnyCount(const std::vector<SearchRecord>& records);
+
 // The searched terms joined by ",".
 std::string searchText(const std::vector<SearchRecord>& records);
 

@@ -3,6 +3,7 @@
 #include "app/help/overlay_search_help.h"
 #include "widgets/kit/QV_Label.h"
 #include "widgets/kit/QV_Text.h"
+#include "widgets/utils/ornaments.h"
 
 namespace tessavo {
 
@@ -20,8 +21,7 @@ overlay_search_help_mini::overlay_search_help_mini(Options options) : ScreenObje
                                .align = Align::Left,
                                .color = setup.COLOR_SUBTEXT});
     text.setTop(title.bottom() + 10);
-    auto& chevron = add<Image>({setup.icon_pack + "Chevron.png", 30, 30}).tint(setup.COLOR_ACCENT);
-    chevron.setScale(-1, 1).setRight(row.right() - kMargin).setY(title.y());
+    addChevronIcon(*this, 30, setup.COLOR_ACCENT).setRight(row.right() - kMargin).setY(title.y());
     onTap([this] { open<overlay_search_help>().show(); });
 }
 

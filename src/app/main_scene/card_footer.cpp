@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/QV_Utils/colors.h"
+#include "widgets/utils/ornaments.h"
 
 namespace tessavo {
 namespace {
@@ -26,7 +26,7 @@ FooterPage footerPageNamed(std::string_view name) {
 
 card_footer::card_footer(Options options) : ScreenObject("card_footer"), options_(std::move(options)) {
     auto& background = add<Rect>({options_.width, options_.height}).fill(setup.COLOR_PRIMARY).swallowInput();
-    add<Rect>({options_.width, 2}).fill(highlightColor(setup.COLOR_PRIMARY)).setTop(background.top());
+    addSeparator(*this, options_.width).setTop(background.top());
 
     const std::string icons = "app_source_folder/images/1_new_ui/";
     addButton(FooterPage::Search, "search", icons + "bar_icon_search.png", QVG.translate("search"));

@@ -1,5 +1,6 @@
 #include "app/main_scene/search_run.h"
 
+#include "app/analysis/tag_figures.h"
 #include "app/results/overlay_hashtags.h"
 #include "app/search/card_socialSwitch.h"
 #include "app/search/search_history.h"
@@ -38,8 +39,7 @@ void SearchRun::showhashtags(const std::string& text, SearchResult result, Socia
     options_.onHistoryChanged();
 
     std::string title = QVG.translate(text.starts_with('@') ? "live_tags_used_with_account" : "live_tags_used_with");
-    const auto hasCount = [](const SearchRecord& record) { return record.count > 0; };
-    if (site != SocialSite::Instagram && std::ranges::none_of(result.searches, hasCount)) {
+    if (site != SocialSite::Instagram && !hasAnyCount(result.searches)) {
         result.searches.clear();
         if (site == SocialSite::Ai) title = "AI generated similar tags to %s";
     }

@@ -7,6 +7,7 @@
 #include "services/Orbisk/overlay_orbisk.h"
 #include "widgets/kit/QV_Label.h"
 #include "widgets/popups/QV_Alert.h"
+#include "widgets/utils/ornaments.h"
 
 namespace tessavo {
 namespace {
@@ -68,8 +69,7 @@ void tab_menu::addEntry(std::string label, const std::string& icon, Callback<> a
     const Node& area = line.add<Rect>({background().width(), kPitch}).fill(kClear);
     auto& picture = line.add<Image>({setup.icon_pack + icon, kRowHeight, kRowHeight}).tint(setup.COLOR_SUBTEXT);
     picture.setLeft(area.left() + 2 * kMargin);
-    auto& chevron = line.add<Image>({setup.icon_pack + "Chevron.png", 25, 25}).tint(setup.COLOR_SUBTEXT);
-    chevron.setScale(-1, 1).setRight(area.right() - kMargin);
+    const Node& chevron = addChevronIcon(line, 25, setup.COLOR_SUBTEXT).setRight(area.right() - kMargin);
 
     const double left = picture.right() + 20;
     auto& words = line.add<QV_Label>({.text = std::move(label),

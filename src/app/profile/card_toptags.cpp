@@ -11,6 +11,7 @@
 #include "framework/QV_Utils/strings.h"
 #include "framework/QV_Utils/time_format.h"
 #include "widgets/popups/overlay_image_confirm.h"
+#include "widgets/utils/ornaments.h"
 
 namespace tessavo {
 namespace {
@@ -69,7 +70,7 @@ void card_toptags::createContent() {
 Group& card_toptags::addRow(const TopTag& tag, bool selected) {
     auto& row = add<Group>();
     row.add<Rect>({cardWidth(), kRowHeight}).fill(setup.COLOR_PRIMARY);
-    row.add<Rect>({cardWidth(), 2}).fill(highlightColor(setup.COLOR_PRIMARY)).setBottom(kRowHeight / 2);
+    addSeparator(row, cardWidth()).setBottom(kRowHeight / 2);
     addChip(row, tag.id);
     addFigures(row, tag);
 

@@ -3,6 +3,7 @@
 #include "framework/QV_Utils/colors.h"
 #include "widgets/behaviours/remote_picture.h"
 #include "widgets/kit/QV_Text.h"
+#include "widgets/utils/ornaments.h"
 
 namespace tessavo {
 
@@ -17,9 +18,7 @@ Node& addAccountPicture(Group& parent, const SearchRecord& account) {
                               .radius = kRadius,
                               .force_update = true,
                               .ring = setup.COLOR_PRIMARY});
-    if (account.is_verified == true) {
-        block.add<Image>({"app_source_folder/images/verified_badge.png", 34, 41}).setX(kRadius - 10).setTop(-kRadius);
-    }
+    if (account.is_verified == true) addVerifiedBadge(block).setX(kRadius - 10).setTop(-kRadius);
     return block;
 }
 

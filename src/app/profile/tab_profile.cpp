@@ -8,11 +8,12 @@
 #include "app/profile/profile_blocks.h"
 #include "base/utf8.h"
 #include "client/api_connection/api_connection.h"
+#include "client/api_connection/reply_effects.h"
 #include "client/parse_utils.h"
 #include "client/records/saved.h"
-#include "framework/QV_Utils/colors.h"
 #include "platform/device/log.h"
 #include "widgets/popups/not_found.h"
+#include "widgets/utils/ornaments.h"
 
 namespace tessavo {
 namespace {
@@ -21,11 +22,6 @@ constexpr double kEndMargin = 22;
 
 std::string accountTerm(const std::string& name) {
     return name.starts_with('@') ? name : "@" + name;
-}
-
-void reportTopTagsError(const ApiError& error) {
-    if (error.code == ApiError::kServerMessage) return;
-    QVG.showAlert({.title = QVG.translate("attention"), .message = error.message, .buttons = {QVG.translate("ok")}});
 }
 
 }  // namespace
@@ -77,7 +73,7 @@ void tab_profile::addAccountCards() {
                                       .title = QVG.translate("hashtags"),
                                       .subtitle = QVG.translate(subtitle),
                                       .tags = profile_.tags}));
-    stack(content.add<Rect>({size_.width, 2}).fill(highlightColor(setup.COLOR_PRIMARY)));
+    stack(addSeparator(content, size_.width));
 
     // The scroll view's length follows the button, which is its last block.
     const auto resize = [this](double change) { requestButton_->setY(requestButton_->y() + change); };
@@ -121,7 +117,7 @@ void tab_profile::get_toptags() {
         auto stored = saved::userProfile();
         const bool isStored = stored && stored->search == name;
         const bool isShown = tab && tab->profile_.search == name;
-        if (reply.error && (isStored || isShown)) reportTopTagsError(*reply.error);
+        if (reply.error && (isStored || isShown)) reportError(*reply.error);
         if (!reply.data || !reply.data->toptags) return;
         if (isStored) {
             stored->toptags = *reply.data->toptags;

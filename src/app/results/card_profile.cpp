@@ -1,33 +1,19 @@
 #include "app/results/card_profile.h"
 
+#include "app/analysis/account_counts.h"
 #include "base/utf8.h"
-#include "framework/QV_Utils/number_format.h"
 #include "widgets/behaviours/remote_picture.h"
 #include "widgets/kit/QV_Label.h"
+#include "widgets/utils/ornaments.h"
 
 namespace tessavo {
 namespace {
 
 constexpr double kMargin = 15;
 
-std::string countText(std::optional<std::int64_t> count, NumberKind kind, std::string_view word) {
-    // Without the mark, the "K" of a count would make that one label run from left to right.
-    const std::string direction = QVG.left_align == Align::Right ? "\u200F" : "";
-    return direction + pretty_number(static_cast<double>(count.value_or(0)), kind) + " " + QVG.translate(word);
-}
-
-// Long words and large counts shrink together, so that the three stay one size.
-Group& addCounts(Group& card, const Metrics& metrics, double room) {
-    auto& row = card.add<Group>();
-    double left = 0;
-    for (const auto& text :
-         {countText(metrics.posts, NumberKind::T, "posts"), countText(metrics.followers, NumberKind::K, "followers"),
-          countText(metrics.following, NumberKind::T, "following")}) {
-        auto& label = row.add<QV_Label>({.text = text, .font = FONT_BOLD, .fontSize = 22, .color = kBlack});
-        left = label.setLeft(left).right() + kMargin;
-    }
-    row.setScale(std::min(1.0, room / row.width()));
-    return row;
+Metrics withZeroForMissing(Metrics metrics) {
+    for (auto* count : {&metrics.posts, &metrics.followers, &metrics.following}) *count = count->value_or(0);
+    return metrics;
 }
 
 }  // namespace
@@ -42,7 +28,7 @@ card_profile::card_profile(const Options& options) : PopInObject("card_profile")
 
     double textRight = card.right() - kMargin;
     if (options.verified) {
-        auto& badge = add<Image>({"app_source_folder/images/verified_badge.png", 34, 41});
+        auto& badge = addVerifiedBadge(*this);
         textRight = badge.setRight(textRight).setTop(card.top() + kMargin).left() - 5;
     }
 
@@ -54,7 +40,9 @@ card_profile::card_profile(const Options& options) : PopInObject("card_profile")
                    .color = kBlack})
         .setLeft(textLeft)
         .setY(-15);
-    addCounts(*this, options.metrics, textRight - textLeft).setLeft(textLeft).setY(19);
+    auto& counts = add<AccountCounts>(
+        {.metrics = withZeroForMissing(options.metrics), .fontSize = 22, .gap = kMargin, .room = textRight - textLeft});
+    counts.setLeft(textLeft).setY(19);
 }
 
 }  // namespace tessavo

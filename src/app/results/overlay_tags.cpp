@@ -7,6 +7,7 @@
 #include "app/themes/chooser/overlay_choose_theme.h"
 #include "app/themes/overlay_layouts.h"
 #include "base/number.h"
+#include "base/utf8.h"
 #include "client/records/saved.h"
 #include "widgets/kit/QV_ScreenCover.h"
 #include "widgets/kit/QV_Text.h"
@@ -53,8 +54,10 @@ overlay_tags::overlay_tags(Options options)
 
 double overlay_tags::addHeader() {
     constexpr double kTitleHeight = 30;
+    // The title of a search for many tags would shrink until it could not be read.
+    constexpr std::size_t kLongestTitle = 130;
     const auto popularity = popularityOf(options_.searches);
-    auto& title = add<QV_Text>({.text = popularity ? popularity->title : options_.title,
+    auto& title = add<QV_Text>({.text = utf8::shortened(popularity ? popularity->title : options_.title, kLongestTitle),
                                 .font = FONT_LIGHT,
                                 .fontSize = 22,
                                 .width = 0.72 * options_.width,

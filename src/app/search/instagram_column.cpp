@@ -1,10 +1,10 @@
 #include "app/search/instagram_column.h"
 
 #include "app/search/card_help_game.h"
-#include "app/search/site_bodies.h"
 #include "app/tracking/overlay_tracking_mini.h"
 #include "app/tracking/overlay_trending_mini.h"
 #include "client/records/saved.h"
+#include "widgets/utils/ornaments.h"
 
 namespace tessavo {
 

@@ -35,6 +35,7 @@ public:
 
     // Replaces the rows with the matches of `query`.
     void filterContent(std::string_view query);
+    [[nodiscard]] bool hasMatches() const { return !matches_.empty(); }
 
 private:
     void buildRow(Group& row, std::size_t index);

@@ -1,14 +1,9 @@
 #include "app/search/site_bodies.h"
 
-#include "framework/QV_Utils/colors.h"
 #include "widgets/kit/QV_Text.h"
 #include "widgets/utils/effects.h"
 
 namespace tessavo {
-
-Node& addSeparator(Group& parent, double width) {
-    return parent.add<Rect>({width, kSeparatorHeight}).fill(highlightColor(setup.COLOR_PRIMARY));
-}
 
 void addTikTokBody(Group& parent, Box area) {
     auto& banner = parent.add<Image>({"app_source_folder/images/tk_banner.png", 569, 764});

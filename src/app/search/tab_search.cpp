@@ -6,6 +6,7 @@
 #include "client/api_connection/api_connection.h"
 #include "client/records/saved.h"
 #include "platform/device/device.h"
+#include "widgets/utils/ornaments.h"
 
 namespace tessavo {
 namespace {
@@ -85,6 +86,7 @@ void tab_search::updateHistory() {
 }
 
 void tab_search::onKeyboard(const InputEvent& event) {
+    if (event.phase == InputPhase::Submitted || event.phase == InputPhase::Ended) return closeEmptySearchList();
     if (event.phase != InputPhase::Editing) return;
     if (utf8::length(event.text) <= 1) return searchList_.clean();
     if (!searchList_) openSearchList();
@@ -102,6 +104,13 @@ void tab_search::openSearchList() {
                                                     .autocomplete = suggestions_,
                                                     .callBack = pick});
     searchList_->setBottom(background().bottom());
+}
+
+// A list without a row to pick would only hide the page. It goes once the present event is over, so that it still takes
+// the touch that has closed the field, which would otherwise press whatever the list was hiding.
+void tab_search::closeEmptySearchList() {
+    if (!searchList_ || searchList_->hasMatches()) return;
+    loop().after(searchList_->lifetime(), 0ms, [this] { searchList_.clean(); });
 }
 
 void tab_search::refresh(bool block) {

@@ -3,6 +3,7 @@
 #include "framework/QV_Utils/colors.h"
 #include "framework/QV_Utils/number_format.h"
 #include "widgets/behaviours/remote_picture.h"
+#include "widgets/utils/ornaments.h"
 
 namespace tessavo {
 namespace {
@@ -24,8 +25,8 @@ Shape& addIcon(Group& parent, std::string_view name, double size, Color color) {
 }
 
 Shape& addChevron(Group& card, double cardWidth) {
-    Shape& chevron = addIcon(card, "Chevron.png", 30, setup.COLOR_ACCENT);
-    chevron.setScale(-1, 1).setX(cardWidth / 2 - 50);
+    Shape& chevron = addChevronIcon(card, 30, setup.COLOR_ACCENT);
+    chevron.setX(cardWidth / 2 - 50);
     return chevron;
 }
 

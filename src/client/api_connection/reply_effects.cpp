@@ -22,6 +22,10 @@ bool copyNumber(JsonView data, std::string_view key) {
     return data[key].present();
 }
 
+void showErrorMessage(const ApiError& error) {
+    QVG.showAlert({.title = QVG.translate("attention"), .message = error.message, .buttons = {QVG.translate("ok")}});
+}
+
 void showUpdatePrompt(const std::string& message) {
     const auto openStore = [](AlertResult result) {
         if (!result.clicked(1)) return;
@@ -39,10 +43,11 @@ void showAttention(const std::string& message) {
 
 void showServerError(const ApiError& error) {
     if (error.code == ApiError::kUpdateNeeded) showUpdatePrompt(error.message);
-    if (error.code == ApiError::kServerMessage) {
-        QVG.showAlert(
-            {.title = QVG.translate("attention"), .message = error.message, .buttons = {QVG.translate("ok")}});
-    }
+    if (error.code == ApiError::kServerMessage) showErrorMessage(error);
+}
+
+void reportError(const ApiError& error) {
+    if (error.code != ApiError::kServerMessage) showErrorMessage(error);
 }
 
 void applyVerifiedFields(JsonView data) {

@@ -13,6 +13,9 @@ void showAttention(const std::string& message);
 // The update prompt or the server's message, for the codes that ask for one.
 void showServerError(const ApiError& error);
 
+// For a caller that reports its own errors. The server's message is passed over, since it has been shown already.
+void reportError(const ApiError& error);
+
 // The user id, the coins and the server's settings: only from a reply whose signature has matched.
 void applyVerifiedFields(JsonView data);
 
