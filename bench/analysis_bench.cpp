@@ -1,11 +1,10 @@
 #include <cmath>
 #include <random>
 
-#include <benchmark/benchmark.h>
-
 #include "app/analysis/history_chart.h"
 #include "app/analysis/overlay_graph.h"
 #include "support/screen_driver.h"
+#include "table.h"
 
 namespace tessavo {
 namespace {
@@ -27,16 +26,15 @@ void openLongHistory(ScreenDriver& app) {
     app.settle();
 }
 
-// Both include painting the frame.
 void SwitchToALongRange(benchmark::State& state) {
     ScreenDriver app;
     openLongHistory(app);
     const Point button = ScreenDriver::centerOf(*app.findText("1W"));
     for (auto _ : state) {
         app.tapAt(button);
-        app.savePicture("long_range");
+        app.paint();
     }
-    state.SetLabel("under 16 ms");
+    setBudget(state, "History of 10,000 points: switching to it, painted", 16ms);
 }
 BENCHMARK(SwitchToALongRange);
 
@@ -48,9 +46,9 @@ void ScrubALongRange(benchmark::State& state) {
     for (auto _ : state) {
         finger.x = std::fmod(finger.x + 7, 640);
         app.moveTo(finger);
-        app.savePicture("long_range_scrubbed");
+        app.paint();
     }
-    state.SetLabel("under 8 ms");
+    setBudget(state, "History of 10,000 points: a scrub step, painted", 8ms);
 }
 BENCHMARK(ScrubALongRange);
 

@@ -1,14 +1,14 @@
-#include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "framework/QV_Utils/text_metrics.h"
 #include "support/screen_driver.h"
+#include "table.h"
 #include "widgets/popups/QV_Alert.h"
 #include "widgets/popups/QV_Message.h"
 #include "widgets/popups/overlay_custom_loading.h"
 #include "widgets/popups/overlay_image_confirm.h"
 #include "widgets/popups/overlay_input.h"
 
-// Fitting a text has to stay under 1 ms, and building a pop-up under 8 ms.
 namespace tessavo {
 namespace {
 
@@ -22,25 +22,27 @@ void FitText(benchmark::State& state, std::optional<double> height) {
     const ScreenDriver app;
     const FontFit fit{.text = longText(), .fontSize = 44, .width = 540, .height = height};
     for (auto _ : state) benchmark::DoNotOptimize(calculate_fontsize(fit));
+    setBudget(state, fmt::format("Fitting 300 characters {} from size 44", height ? "into a box" : "on a line"), 1ms);
 }
+BENCHMARK_CAPTURE(FitText, oneLine, std::nullopt);
+BENCHMARK_CAPTURE(FitText, wrapped, 200);
 
 template <class Popup>
-void BuildPopup(benchmark::State& state) {
-    const ScreenDriver app;
+double timeToBuild() {
     typename Popup::Options options;
     if constexpr (requires { options.body; }) options.body = longText();
     if constexpr (requires { options.message; }) options.message = longText();
-    for (auto _ : state) loop().dispatch([&] { openOnTop<Popup>(options).clean(); });
+    return medianMilliseconds([&] { loop().dispatch([&] { openOnTop<Popup>(options).clean(); }); });
 }
 
-BENCHMARK_CAPTURE(FitText, oneLine, std::nullopt);
-BENCHMARK_CAPTURE(FitText, wrapped, 200);
-BENCHMARK(BuildPopup<QV_Alert>);
-BENCHMARK(BuildPopup<overlay_confirm>);
-BENCHMARK(BuildPopup<overlay_image_confirm>);
-BENCHMARK(BuildPopup<overlay_input>);
-BENCHMARK(BuildPopup<overlay_custom_loading>);
-BENCHMARK(BuildPopup<QV_Message>);
+void BuildPopups() {
+    const ScreenDriver app;
+    const double slowest =
+        std::max({timeToBuild<QV_Alert>(), timeToBuild<overlay_confirm>(), timeToBuild<overlay_image_confirm>(),
+                  timeToBuild<overlay_input>(), timeToBuild<overlay_custom_loading>(), timeToBuild<QV_Message>()});
+    printTime("Building a pop-up: the slowest of six kinds", Duration(slowest), 8ms);
+}
+BENCHMARK_ONCE(BuildPopups);
 
 }  // namespace
 }  // namespace tessavo

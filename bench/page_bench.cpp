@@ -1,8 +1,8 @@
-#include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "client/scrapy/pages.h"
+#include "table.h"
 
 // What reading and ranking a site's page costs on top of a bare parse of its JSON.
 namespace tessavo {
@@ -67,32 +67,30 @@ std::string tikTokJson(std::int64_t bytes) {
     return page.dump();
 }
 
-void BareParse(benchmark::State& state, std::string (*makeJson)(std::int64_t)) {
+// `read` gets the JSON between `before` and `after`, as the site would send it.
+void measureReading(std::string_view site, std::string (*makeJson)(std::int64_t), const auto& read,
+                    const std::string& before = "", const std::string& after = "") {
+    const auto timeToRead = [&](const std::string& json) {
+        const std::string page = before + json + after;
+        return medianMilliseconds([&] { benchmark::DoNotOptimize(read(page, {.tag = "sea", .now = kNow}).value()); });
+    };
     const std::string json = makeJson(kMegabyte);
-    for (auto _ : state) benchmark::DoNotOptimize(Json::parse(json));
+    const double bare = medianMilliseconds([&] { benchmark::DoNotOptimize(Json::parse(json)); });
+    const double time = timeToRead(json);
+    printRatio(fmt::format("Reading and ranking a 1 MB {} page, against a bare parse", site), time, bare, "ms", 1.5);
+    // Linear growth gives 4 and quadratic growth 16; the larger page also fits the processor's caches less well.
+    printRatio(fmt::format("A 4 MB {} page, against the 1 MB page", site), timeToRead(makeJson(4 * kMegabyte)), time,
+               "ms", 5);
 }
 
-void ReadInstagramPage(benchmark::State& state) {
-    const std::string page = instagramJson(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(scrapy::ig::readTagPage(page, {.tag = "sea", .now = kNow}).value());
-    state.SetComplexityN(state.range(0));
+void ReadPages() {
+    measureReading("Instagram", instagramJson, scrapy::ig::readTagPage);
+    const auto readTikTok = [](std::string_view page, const scrapy::TagReading& reading) {
+        return scrapy::tt::readTagPage(page, reading);
+    };
+    measureReading("TikTok", tikTokJson, readTikTok, R"(<script id="SIGI_STATE">)", "</script>");
 }
-
-void ReadTikTokPage(benchmark::State& state) {
-    const std::string page = R"(<script id="SIGI_STATE">)" + tikTokJson(state.range(0)) + "</script>";
-    for (auto _ : state) benchmark::DoNotOptimize(scrapy::tt::readTagPage(page, {.tag = "sea", .now = kNow}).value());
-    state.SetComplexityN(state.range(0));
-}
-
-void growingPages(benchmark::internal::Benchmark* run) {
-    run->Arg(kMegabyte / 4)->Arg(kMegabyte)->Arg(kMegabyte * 4)->Unit(benchmark::kMillisecond);
-    run->Complexity(benchmark::oN);
-}
-
-BENCHMARK_CAPTURE(BareParse, instagram, instagramJson)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadInstagramPage)->Apply(growingPages);
-BENCHMARK_CAPTURE(BareParse, tiktok, tikTokJson)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadTikTokPage)->Apply(growingPages);
+BENCHMARK_ONCE(ReadPages);
 
 }  // namespace
 }  // namespace tessavo

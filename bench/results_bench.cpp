@@ -1,7 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include "app/results/overlay_hashtags.h"
 #include "support/app_driver.h"
+#include "table.h"
 
 namespace tessavo {
 namespace {
@@ -19,14 +18,14 @@ void ReplyToFirstFrameOfFiftyTags(benchmark::State& state) {
 
         app.wire().release();
         awaitReplies();
-        app.savePicture("first_frame");
+        app.paint();
 
         state.PauseTiming();
         if (!app.find<overlay_hashtags>()) state.SkipWithError("no result opened");
         app.settle();
         state.ResumeTiming();
     }
-    state.SetLabel("under 16 ms");
+    setBudget(state, "From the reply to the first frame of a 50-tag result", 16ms);
 }
 BENCHMARK(ReplyToFirstFrameOfFiftyTags)->UseRealTime()->Iterations(30);
 

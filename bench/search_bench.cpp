@@ -1,13 +1,12 @@
-#include <QCoreApplication>
 #include <thread>
-
-#include <benchmark/benchmark.h>
 
 #include "client/scrapy/searcher.h"
 #include "framework/setup.h"
 #include "platform/loop/loop.h"
 #include "platform/net/network.h"
 #include "sample/http_server.h"
+#include "support/wire.h"
+#include "table.h"
 
 namespace tessavo {
 namespace {
@@ -32,10 +31,11 @@ void TenTermsFromASlowSite(benchmark::State& state) {
         const Lifetime search = searcher.getTags(owner, "a,b,c,d,e,f,g,h,i,j", [&](const auto& result) {
             if (!result) state.SkipWithError("the search failed");
         });
-        while (search.alive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        pumpEventsUntil([&] { return !search.alive(); });
     }
+    setBudget(state, "Ten terms from a site that takes 200 ms a request", 300ms);
 }
-BENCHMARK(TenTermsFromASlowSite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TenTermsFromASlowSite)->UseRealTime();
 
 }  // namespace
 }  // namespace tessavo

@@ -1,8 +1,8 @@
-#include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 #include "app/search/overlay_searchList.h"
 #include "support/screen_driver.h"
+#include "table.h"
 
 namespace tessavo {
 namespace {
@@ -24,11 +24,11 @@ void FilterSuggestions(benchmark::State& state, const char* query) {
     const ScreenDriver screen;
     auto& list = openOnTop<overlay_searchList>({.autocomplete = manySuggestions()});
     for (auto _ : state) loop().dispatch([&] { list.filterContent(query); });
-    state.SetLabel("under 10 ms");
+    setBudget(state, fmt::format("Filtering 50,000 suggestions by \"{}\"", query), 10ms);
 }
-BENCHMARK_CAPTURE(FilterSuggestions, none_match, "zz")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FilterSuggestions, most_match, "travelphotography")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FilterSuggestions, near_misses, "aaaaaaaaaaaab")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FilterSuggestions, none_match, "zz");
+BENCHMARK_CAPTURE(FilterSuggestions, most_match, "travelphotography");
+BENCHMARK_CAPTURE(FilterSuggestions, near_misses, "aaaaaaaaaaaab");
 
 }  // namespace
 }  // namespace tessavo

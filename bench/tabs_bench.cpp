@@ -1,4 +1,3 @@
-#include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include "app/lists/tab_lists.h"
@@ -6,6 +5,7 @@
 #include "app/profile/tab_profile.h"
 #include "client/records/saved.h"
 #include "support/app_driver.h"
+#include "table.h"
 
 namespace tessavo {
 namespace {
@@ -17,7 +17,7 @@ void measureBuilding(benchmark::State& state, AppDriver& app, const typename Pag
     for (auto _ : state) {
         auto& tab = openOnTop<Page>(options);
         tab.setPosition(QV_Defaults.screenCenter());
-        app.savePicture("tab");
+        app.paint();
         loop().dispatch([&] { tab.clean(); });
     }
 }
@@ -26,9 +26,9 @@ void ListsTab(benchmark::State& state) {
     AppDriver app;
     app.tap("Lists");
     measureBuilding<tab_lists>(state, app);
-    state.SetLabel("under 16 ms");
+    setBudget(state, "The lists tab, built and painted", 16ms);
 }
-BENCHMARK(ListsTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListsTab);
 
 void ListsTabOf200Categories(benchmark::State& state) {
     AppDriver app;
@@ -40,9 +40,9 @@ void ListsTabOf200Categories(benchmark::State& state) {
         }
     }
     measureBuilding<tab_lists>(state, app);
-    state.SetLabel("under 33 ms");
+    setBudget(state, "The lists tab with 200 categories, built and painted", 33ms);
 }
-BENCHMARK(ListsTabOf200Categories)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListsTabOf200Categories);
 
 void ProfileTab(benchmark::State& state) {
     AppDriver app;
@@ -51,16 +51,16 @@ void ProfileTab(benchmark::State& state) {
     app.type("mara.travel");
     app.pressReturn();
     measureBuilding<tab_profile>(state, app, {.profile = saved::userProfile()});
-    state.SetLabel("under 16 ms");
+    setBudget(state, "The profile tab, built and painted", 16ms);
 }
-BENCHMARK(ProfileTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProfileTab);
 
 void MenuTab(benchmark::State& state) {
     AppDriver app;
     measureBuilding<tab_menu>(state, app);
-    state.SetLabel("under 16 ms");
+    setBudget(state, "The menu tab, built and painted", 16ms);
 }
-BENCHMARK(MenuTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(MenuTab);
 
 }  // namespace
 }  // namespace tessavo

@@ -1,9 +1,8 @@
-#include <benchmark/benchmark.h>
-
 #include "app/themes/builder/overlay_build_theme.h"
 #include "app/themes/chooser/overlay_choose_theme.h"
 #include "app/themes/store/theme_utility.h"
 #include "support/screen_driver.h"
+#include "table.h"
 
 namespace tessavo {
 namespace {
@@ -17,19 +16,26 @@ void fillStore() {
 }
 
 template <class Page>
-void BuildWithAFullStore(benchmark::State& state) {
+void buildWithAFullStore(benchmark::State& state, const char* what) {
     ScreenDriver app;
     fillStore();
     for (auto _ : state) {
         openOnTop<Page>().clean();
         app.settle();
     }
-    state.SetLabel("under 33 ms");
+    setBudget(state, what, 33ms);
 }
-BENCHMARK(BuildWithAFullStore<overlay_choose_theme>);
-BENCHMARK(BuildWithAFullStore<overlay_build_theme>);
 
-// Includes painting the frame.
+void ThemeChooser(benchmark::State& state) {
+    buildWithAFullStore<overlay_choose_theme>(state, "Building the chooser with 20 saved themes");
+}
+BENCHMARK(ThemeChooser);
+
+void ThemeBuilder(benchmark::State& state) {
+    buildWithAFullStore<overlay_build_theme>(state, "Building the theme builder with 200 personal lists");
+}
+BENCHMARK(ThemeBuilder);
+
 void DragAPill(benchmark::State& state) {
     ScreenDriver app;
     fillStore();
@@ -39,9 +45,9 @@ void DragAPill(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         app.moveTo({100.0 + ++step % 400, 400});
-        app.savePicture("pill_dragged");
+        app.paint();
     }
-    state.SetLabel("under 16 ms");
+    setBudget(state, "A step of a dragged pill, painted", 16ms);
 }
 BENCHMARK(DragAPill);
 

@@ -1,9 +1,9 @@
-#include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 #include "app/inbox/overlay_inbox.h"
 #include "app/tracking/overlay_trending.h"
 #include "support/online_driver.h"
+#include "table.h"
 
 namespace tessavo {
 namespace {
@@ -15,9 +15,9 @@ void OpenTrendingPage(benchmark::State& state) {
         items.push_back({.tag = {.search = fmt::format("photooftheday{}", rank), .count = rank * 12'345}});
     }
     for (auto _ : state) loop().dispatch([&] { openOnTop<overlay_trending>({.trending = items}).clean(); });
-    state.SetLabel("under 16 ms");
+    setBudget(state, "Opening the trending page with 1,000 entries", 16ms);
 }
-BENCHMARK(OpenTrendingPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTrendingPage);
 
 void BuildConversation(benchmark::State& state) {
     OnlineDriver screen;
@@ -29,9 +29,9 @@ void BuildConversation(benchmark::State& state) {
     auto& page = openOnTop<overlay_inbox>();
     screen.settle();
     for (auto _ : state) loop().dispatch([&] { page.update(conversation); });
-    state.SetLabel("under 100 ms");
+    setBudget(state, "Building a conversation of 500 messages", 100ms);
 }
-BENCHMARK(BuildConversation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildConversation);
 
 }  // namespace
 }  // namespace tessavo

@@ -74,17 +74,23 @@ void ScreenDriver::switchOff() {
     platform_.reset();
 }
 
-void ScreenDriver::runUntil(Millis time) {
+void ScreenDriver::catchUp() {
+    onPause();
     awaitReplies();
+    onPause();
+}
+
+void ScreenDriver::runUntil(Millis time) {
+    catchUp();
     clock_.setElapsed(std::max(time, clock_.elapsed()));
     epochSeconds_ = clock_.epochSeconds();
     loop().runDue();
-    awaitReplies();
+    catchUp();
 }
 
 void ScreenDriver::advance(Millis time) {
     const Millis end = clock_.elapsed() + time;
-    awaitReplies();
+    catchUp();
     for (auto due = loop().nextDue(); due && *due <= end; due = loop().nextDue()) runUntil(*due);
     runUntil(end);
 }
@@ -92,7 +98,7 @@ void ScreenDriver::advance(Millis time) {
 void ScreenDriver::settle() {
     constexpr Millis kQuiet = 400ms;
     const Millis end = clock_.elapsed() + 3s;
-    awaitReplies();
+    catchUp();
     for (auto due = loop().nextDue(); due && *due <= std::min(end, clock_.elapsed() + kQuiet); due = loop().nextDue()) {
         runUntil(*due);
     }
@@ -232,17 +238,19 @@ bool ScreenDriver::hasLogged(std::string_view part) const {
     return anyHolds(logged, part);
 }
 
+void ScreenDriver::paint() {
+    const Size size = stage().screen().size;
+    const QSize pixels(qRound(size.width), qRound(size.height));
+    if (!frame_ || frame_->size() != pixels) frame_ = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
+    QPainter painter(frame_.get());
+    stage().paint(painter, {0, 0, size.width, size.height});
+}
+
 void ScreenDriver::savePicture(const std::string& name) {
     const char* folder = std::getenv("TESSAVO_PICTURES");  // NOLINT(concurrency-mt-unsafe)
-    if (folder) {
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(stage().savePicture(std::filesystem::path(folder) / (name + ".png")));
-        return;
-    }
-    const Size size = stage().screen().size;
-    QImage picture(qRound(size.width), qRound(size.height), QImage::Format_RGB32);
-    QPainter painter(&picture);
-    stage().paint(painter, {0, 0, size.width, size.height});
+    if (!folder) return paint();
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(stage().savePicture(std::filesystem::path(folder) / (name + ".png")));
 }
 
 }  // namespace tessavo

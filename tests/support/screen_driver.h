@@ -13,6 +13,8 @@
 #include "support/temporary_folder.h"
 #include "support/wire.h"
 
+class QImage;
+
 namespace tessavo {
 
 class Platform;
@@ -95,6 +97,8 @@ public:
     [[nodiscard]] Wire& wire() const { return *wire_; }
     [[nodiscard]] const TemporaryFolder& folder() const { return folder_; }
 
+    // Paints a frame, as the window would.
+    void paint();
     // Paints the screen, and saves it as NAME.png when the variable TESSAVO_PICTURES names a folder.
     void savePicture(const std::string& name);
 
@@ -103,6 +107,8 @@ public:
 
     std::vector<std::string> logged;
     std::vector<std::string> openedUrls;
+    // Called between the steps by which time passes, wherever a window would have its chance to paint.
+    Callback<> onPause;
 
 protected:
     struct SwitchedOff {};
@@ -116,6 +122,7 @@ protected:
 
 private:
     static std::vector<Node*> visibleNodes();
+    void catchUp();
     void runUntil(Millis time);
     static void sendKey(int key, std::string_view text);
 
@@ -124,6 +131,7 @@ private:
     std::atomic<std::int64_t> epochSeconds_ = kStartTime;  // The sample server's threads read it.
     Wire* wire_ = nullptr;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<QImage> frame_;
     Point finger_;
     Lifetime running_;
     OwnedLifetime lifetime_;

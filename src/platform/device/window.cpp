@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QWidget>
 
 #include "platform/display/canvas.h"
@@ -14,6 +15,9 @@ namespace {
 
 // Content units for each eighth of a degree; a notch of the wheel is 120 of those.
 constexpr double kWheelSpeed = 1.1;
+
+// QT_LOGGING_RULES=tessavo.frames.debug=true shows when the window paints.
+Q_LOGGING_CATEGORY(frames, "tessavo.frames", QtInfoMsg)
 
 }  // namespace
 
@@ -60,6 +64,7 @@ void Window::paintEvent(QPaintEvent* /*event*/) {
     painter.setWindow(0, 0, qRound(width() * density), qRound(height() * density));
     stage().paint(painter, Matrix{density, 0, 0, density}.map(box));
     placeInputMethod();
+    qCDebug(frames, "frame painted");
 }
 
 void Window::placeInputMethod() const {
