@@ -9,7 +9,7 @@ namespace tessavo {
 AppDriver::AppDriver(Options options)
     : ScreenDriver({.screen = options.screen, .language = options.language}, SwitchedOff{}),
       launch_(std::move(options)),
-      server_({.now = [this] { return epochSeconds(); }}) {
+      server_({.dataFolder = launch_.serverFolder, .now = [this] { return epochSeconds(); }}) {
     if (!launch_.saveFile.empty()) {
         EXPECT_TRUE(writeFile(folder() / "save_state.json", launch_.saveFile));
     }

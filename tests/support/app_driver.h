@@ -12,7 +12,8 @@ public:
     struct Options {
         Screen screen{{640, 960}};
         std::string language = "en";
-        std::string saveFile;  // The JSON text that the first start finds; none when empty.
+        std::string saveFile;                // The JSON text that the first start finds; none when empty.
+        std::filesystem::path serverFolder;  // Where the server keeps what it knows of the user; nowhere when empty.
         QV_Main::Options shell;
         Callback<Settings&> adjustSettings;
         Callback<AppDriver&> beforeStart;  // Runs before every start, for rules of the wire.

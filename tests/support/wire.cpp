@@ -47,9 +47,44 @@ void Wire::release(std::string_view part, const std::optional<HttpResponse>& res
         } else if (response) {
             held.answer(*response);
         } else {
-            real_->send(held.exchange, held.request, held.answer);
+            passOn(std::move(held));
         }
     }
+}
+
+std::vector<HttpRequest> Wire::held() {
+    std::erase_if(held_, [](const Held& held) { return !held.exchange.alive(); });
+    std::vector<HttpRequest> requests;
+    for (const Held& held : held_) requests.push_back(held.request);
+    return requests;
+}
+
+void Wire::releaseOne(std::size_t place, const std::optional<HttpResponse>& response) {
+    Held held = std::move(held_.at(place));
+    held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(place));
+    response ? held.answer(*response) : passOn(std::move(held));
+}
+
+void Wire::passOn(Held held) {
+    if (!inTurn) return sendForReal(held);
+    waiting_.push_back(std::move(held));
+    sendNextInTurn();
+}
+
+void Wire::sendNextInTurn() {
+    for (; !turn_.alive() && !waiting_.empty(); waiting_.pop_front()) {
+        turn_ = waiting_.front().exchange;
+        if (!turn_.alive()) continue;
+        turn_.onEnd([this] { sendNextInTurn(); });
+        sendForReal(waiting_.front());
+    }
+}
+
+void Wire::sendForReal(const Held& held) {
+    real_->send(held.exchange, held.request, [this, held](HttpResponse response) {
+        onReply(held.request, response);
+        held.answer(std::move(response));
+    });
 }
 
 std::vector<HttpRequest> Wire::sent(std::string_view part) const {
@@ -63,7 +98,7 @@ void Wire::send(const Lifetime& exchange, const HttpRequest& request, std::funct
     const auto rule =
         std::find_if(rules_.rbegin(), rules_.rend(), [&](const Rule& r) { return addressHolds(request, r.part); });
     if (rule == rules_.rend()) {
-        real_->send(exchange, request, std::move(answer));
+        passOn({request, exchange, std::move(answer)});
     } else if (rule->response) {
         answer(*rule->response);
     } else {

@@ -11,6 +11,11 @@ namespace {
 constexpr double kFullTurn = 360;
 constexpr std::size_t kFewestTrendPoints = 4;
 
+std::minstd_rand& engine() {
+    static std::minstd_rand engine{std::random_device{}()};
+    return engine;
+}
+
 }  // namespace
 
 double clamp(double value, double lower, double upper) {
@@ -49,8 +54,11 @@ double int_div(double dividend, double divisor) {
 }
 
 int randomInteger(int lowest, int highest) {
-    static std::minstd_rand engine{std::random_device{}()};
-    return std::uniform_int_distribution(lowest, highest)(engine);
+    return std::uniform_int_distribution(lowest, highest)(engine());
+}
+
+void seedRandom(unsigned seed) {
+    engine().seed(seed);
 }
 
 double getDistance(Point first, Point second) {

@@ -25,6 +25,8 @@ double normalizeAngle(double degrees);
 double int_div(double dividend, double divisor);
 // A whole number from `lowest` to `highest`, each with the same chance. For effects, not for secrets.
 int randomInteger(int lowest, int highest);
+// Makes the numbers from here on repeatable.
+void seedRandom(unsigned seed);
 double getDistance(Point first, Point second);
 // Edges that touch count.
 bool intersect(const Box& first, const Box& second);
