@@ -26,6 +26,16 @@ double calculate_fontsize(const FontFit& fit) {
     return size.value_or(1);
 }
 
+double captionFontSize(std::string text, Font font, double fontSize, Size room) {
+    FontFit fit{.text = std::move(text), .font = font, .fontSize = fontSize};
+    if (room.height < room.width) {
+        fit.width = room.width;
+    } else {
+        fit.height = room.height;
+    }
+    return calculate_fontsize(fit);
+}
+
 double get_text_height(std::string text, double fontSize, Font font, double width) {
     const Text::Options options{.text = std::move(text), .font = font, .fontSize = fontSize, .width = width};
     return reported(options.text, Text::measure(options).height);

@@ -20,6 +20,8 @@ struct FontFit {
 
 // The largest size, from `fontSize` down in whole steps, at which the text fits.
 double calculate_fontsize(const FontFit& fit);
+// The same for a button's caption, which has to fit the width of its room, or the height of an upright one.
+double captionFontSize(std::string text, Font font, double fontSize, Size room);
 
 // The height of the text when it is wrapped to `width`.
 double get_text_height(std::string text, double fontSize, Font font, double width);

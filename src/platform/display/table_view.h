@@ -26,7 +26,6 @@ public:
     void setRows(const std::vector<double>& heights);
 
     [[nodiscard]] std::size_t numRows() const { return edges_.size() - 1; }
-    [[nodiscard]] std::size_t numBuiltRows() const { return built_.size(); }
 
 private:
     void buildRowsInView();

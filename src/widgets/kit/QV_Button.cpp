@@ -41,18 +41,13 @@ Shape& QV_Button::addShape() {
 
 void QV_Button::addCaption() {
     const Caption& first = options_.line1;
-    const double room = shape_->width() - std::abs(first.offset);
-    FontFit fit{.text = first.text, .font = first.font, .fontSize = first.fontSize};
-    if (shape_->height() < room) {
-        fit.width = room;
-    } else {
-        fit.height = shape_->height();
-    }
+    const Size room{shape_->width() - std::abs(first.offset), shape_->height()};
+    const double fontSize = captionFontSize(first.text, first.font, first.fontSize, room);
     if (options_.line2) {
-        addLine(first, calculate_fontsize(fit), -options_.height / 4);
+        addLine(first, fontSize, -options_.height / 4);
         addLine(*options_.line2, options_.line2->fontSize, options_.height / 4);
     } else {
-        addLine(first, calculate_fontsize(fit), std::nullopt);
+        addLine(first, fontSize, std::nullopt);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/kit/QV_FancyButton.h"
 
 #include "framework/QV_Utils/colors.h"
+#include "framework/QV_Utils/text_metrics.h"
 
 namespace tessavo {
 
@@ -27,7 +28,7 @@ void QV_FancyButton::setText(std::string text) {
     label_.clean();
     label_ = add<Text>({.text = options_.text,
                         .font = options_.font,
-                        .fontSize = Pill::fitFontSize(options_.text, options_.font, options_.fontSize, room),
+                        .fontSize = captionFontSize(options_.text, options_.font, options_.fontSize, room),
                         .width = options_.width,
                         .align = options_.align,
                         .color = getColor(options_.textColor)});

@@ -1,6 +1,7 @@
 #include "widgets/kit/QV_FancyInfoButton.h"
 
 #include "framework/QV_Utils/colors.h"
+#include "framework/QV_Utils/text_metrics.h"
 #include "widgets/kit/QV_FancyButton.h"
 #include "widgets/popups/video_overlay.h"
 
@@ -50,7 +51,7 @@ void QV_FancyInfoButton::addTitle() {
     const Size room{options_.width - 40, options_.height};
     title_ = add<Text>({.text = options_.text,
                         .font = options_.font,
-                        .fontSize = Pill::fitFontSize(options_.text, options_.font, options_.fontSize, room),
+                        .fontSize = captionFontSize(options_.text, options_.font, options_.fontSize, room),
                         .width = room.width,
                         .align = options_.align,
                         .color = getColor(options_.textColor)});

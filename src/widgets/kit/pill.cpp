@@ -1,7 +1,6 @@
 #include "widgets/kit/pill.h"
 
 #include "framework/QV_Utils/colors.h"
-#include "framework/QV_Utils/text_metrics.h"
 
 namespace tessavo {
 
@@ -37,16 +36,6 @@ void Pill::setPressed(bool pressed) {
     const Color dark = darkenColor(color_).color;
     for (const auto& part : {leftCap, rightCap, middle}) part->tint(pressed ? dark : color_);
     if (circle) circle->tint(pressed ? color_ : dark);
-}
-
-double Pill::fitFontSize(const std::string& text, Font font, double fontSize, Size room) {
-    FontFit fit{.text = text, .font = font, .fontSize = fontSize};
-    if (room.height < room.width) {
-        fit.width = room.width;
-    } else {
-        fit.height = room.height;
-    }
-    return calculate_fontsize(fit);
 }
 
 }  // namespace tessavo

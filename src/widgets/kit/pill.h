@@ -28,9 +28,6 @@ public:
     // The pill and its circle swap shades while it is pressed.
     void setPressed(bool pressed);
 
-    // Sizes a caption for a pill: it fits the width, or the height of an upright one.
-    static double fitFontSize(const std::string& text, Font font, double fontSize, Size room);
-
     Handle<Shape> leftCap, rightCap, middle;
     Handle<Shape> circle, arrow;  // Empty without a `circleSize`.
 
