@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QValidator>
 
 #include "platform/display/canvas.h"
 #include "platform/display/fonts.h"
@@ -35,6 +36,17 @@ QPalette paletteFor(const TextField::Options& options) {
     palette.setColor(QPalette::HighlightedText, Qt::white);
     return palette;
 }
+
+// A one-line editor keeps a pasted line break or tab but draws a blank for it. This makes the text what the user sees.
+class BlanksForBreaks : public QValidator {
+public:
+    State validate(QString& text, int& /*cursor*/) const override {
+        for (QChar& character : text) {
+            if (QStringView(u"\t\n\v\f\r\u2028\u2029").contains(character)) character = u' ';
+        }
+        return Acceptable;
+    }
+};
 
 // What turned `before` into `after`, given that the cursor stands behind the edit.
 InputEvent describeEdit(const QString& before, const QString& after, int cursor) {
@@ -73,6 +85,7 @@ public:
             widget.reset(line = new QLineEdit);
             line->setReadOnly(!options.isEditable);
             line->setFrame(false);
+            line->setValidator(&blanksForBreaks_);
             line->setAlignment(toQt(options.align) | Qt::AlignVCenter);
             if (options.hasBackground) line->setTextMargins(kPadding, 0, kPadding, 0);
             connect(line, &QLineEdit::textEdited, this, reportSoon);
@@ -112,6 +125,7 @@ private:
     }
 
     TextField& field_;
+    BlanksForBreaks blanksForBreaks_;
 };
 
 TextField::TextField(Options options) : options_(std::move(options)), editor_(std::make_unique<Editor>(*this)) {

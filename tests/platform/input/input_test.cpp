@@ -130,6 +130,15 @@ TEST_F(Touches, AFieldReportsItsEditsInUtf16Units) {
     EXPECT_EQ(events[3].phase, InputPhase::Ended);
 }
 
+TEST_F(Touches, AOneLineFieldHoldsTheBlanksThatItShowsForPastedLineBreaks) {
+    auto& field = layer.add<TextField>({.width = 400, .height = 60, .text = "<>"});
+    app.tap(field);
+    field.setCursorPosition(1);
+    app.paste("sea\nsun\tsand");
+    app.type("!");
+    EXPECT_EQ(field.text(), "<sea sun sand!>");
+}
+
 TEST_F(Touches, ATextBoxTakesLinesAndMayBeClosedByItsOwnListener) {
     std::string last;
     Handle<TextField> box;
