@@ -88,17 +88,31 @@ bool Window::event(QEvent* event) {
         case QEvent::Wheel: handleWheel(static_cast<QWheelEvent&>(*event)); break;
         case QEvent::KeyPress: handleKey(static_cast<QKeyEvent&>(*event), KeyPhase::Down); break;
         case QEvent::KeyRelease: handleKey(static_cast<QKeyEvent&>(*event), KeyPhase::Up); break;
-        // The release of a press that the window was left in will never come.
-        case QEvent::FocusOut: input().touch(TouchPhase::Cancelled, {}); [[fallthrough]];
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: handleFocus(event->type()); [[fallthrough]];
         default: return QRasterWindow::event(event);
     }
     event->accept();
     return true;
 }
 
+void Window::handleFocus(QEvent::Type change) {
+    // The release of a press that the window was left in will never come.
+    if (change == QEvent::FocusOut) input().cancelTouch();
+    // The field keeps the keyboard, but its cursor must not blink, and so wake the app, in the background.
+    QFocusEvent event(change, Qt::ActiveWindowFocusReason);
+    if (TextField* field = TextField::focused()) field->send(event);
+}
+
+void Window::touch(TouchPhase phase, QPointF inWindow) {
+    // What hangs over the screen's edge is hidden by the black strips of a resized window, so it cannot be pressed.
+    if (phase == TouchPhase::Began && !picture().grown(1).contains(Point{inWindow.x(), inWindow.y()})) return;
+    input().touch(phase, toContent(inWindow));
+}
+
 void Window::handleMouse(const QMouseEvent& event, TouchPhase phase) {
     if (phase == TouchPhase::Moved || event.button() == Qt::LeftButton) {
-        input().touch(phase, toContent(event.position()));
+        touch(phase, event.position());
     } else if (event.button() == Qt::BackButton) {
         input().key({Key::Back, phase == TouchPhase::Began ? KeyPhase::Down : KeyPhase::Up});
     } else if (event.button() == Qt::RightButton && phase == TouchPhase::Ended) {
@@ -116,16 +130,15 @@ void Window::showContextMenu(const QMouseEvent& event) {
 void Window::handleTouch(const QTouchEvent& event) {
     if (event.type() == QEvent::TouchCancel) {
         finger_.reset();
-        return input().touch(TouchPhase::Cancelled, {});
+        return input().cancelTouch();
     }
     for (const QEventPoint& point : event.points()) {
-        const Point position = toContent(point.position());
         if (!finger_ && point.state() == QEventPoint::Pressed) {
             finger_ = point.id();
-            input().touch(TouchPhase::Began, position);
+            touch(TouchPhase::Began, point.position());
         } else if (finger_ == point.id() && point.state() != QEventPoint::Stationary) {
             if (point.state() == QEventPoint::Released) finger_.reset();
-            input().touch(finger_ ? TouchPhase::Moved : TouchPhase::Ended, position);
+            touch(finger_ ? TouchPhase::Moved : TouchPhase::Ended, point.position());
         }
     }
 }

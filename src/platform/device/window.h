@@ -22,6 +22,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void handleFocus(QEvent::Type change);
+    void touch(TouchPhase phase, QPointF inWindow);
     void handleMouse(const QMouseEvent& event, TouchPhase phase);
     void handleTouch(const QTouchEvent& event);
     void handleWheel(const QWheelEvent& event);

@@ -30,12 +30,13 @@ std::vector<Handle<Node>> Input::tapTargetsAt(Point position) {
 
 void Input::touch(TouchPhase phase, Point position) {
     if (phase == TouchPhase::Began) {
-        if (touching_) touch(TouchPhase::Cancelled, start_);
+        cancelTouch();
         touching_ = mayTap_ = true;
         start_ = position;
         tapTargetsAtStart_ = tapTargetsAt(position);
     }
     if (!touching_) return;
+    last_ = position;
     if (std::hypot(position.x - start_.x, position.y - start_.y) > kTapSlop) suppressTap();
 
     const TouchEvent event{phase, position, start_};

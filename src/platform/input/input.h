@@ -21,6 +21,8 @@ public:
 
     // From the window or a test; places are in content units.
     void touch(TouchPhase phase, Point position);
+    // Breaks the running touch off where the finger was last seen.
+    void cancelTouch() { touch(TouchPhase::Cancelled, last_); }
     void wheel(Point position, Point distance);
     // Answers whether a listener has consumed the key.
     bool key(KeyEvent event);
@@ -55,6 +57,7 @@ private:
     bool mayTap_ = false;
     bool focusTaken_ = false;
     Point start_;
+    Point last_;
     Handle<Node> focus_;
     std::vector<Handle<Node>> tapTargetsAtStart_;
     std::vector<KeyListener> keyListeners_;

@@ -50,7 +50,7 @@ public:
 
     [[nodiscard]] Box localBounds() const override { return anchored({options_.width, options_.height}); }
 
-    // For the window: keys go to the focused field's editor.
+    // For the window: keys, and the window's own focus events, go to the focused field's editor.
     void send(QEvent& event);
     [[nodiscard]] QWidget& widget() const;
     static inline Callback<> onFocusChanged;

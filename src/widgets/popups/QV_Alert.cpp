@@ -1,6 +1,7 @@
 #include "widgets/popups/QV_Alert.h"
 
 #include "framework/debug_print.h"
+#include "platform/input/text_field.h"
 #include "widgets/kit/QV_Button.h"
 #include "widgets/kit/QV_Label.h"
 #include "widgets/kit/QV_ScreenCover.h"
@@ -70,6 +71,7 @@ double QV_Alert::addButtons(const Node& card) {
 }
 
 void QV_Alert::show() {
+    TextField::dismissKeyboard();  // Keys would pass the cover.
     const auto settle = [this] {
         backKey_.block_back_button(false);
         front_.to({.scale = 1, .time = 50ms, .easing = Easing::InSine});

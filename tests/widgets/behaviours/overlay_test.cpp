@@ -1,3 +1,4 @@
+#include "platform/input/input.h"
 #include "support/screen_driver.h"
 #include "widgets/behaviours/slide_page.h"
 #include "widgets/kit/QV_ScreenCover.h"
@@ -131,6 +132,26 @@ TEST_F(Overlays, APageClosesOnASwipeOfMoreThan100TowardsItsSide) {
         swipe(101);
         EXPECT_FALSE(page);
     }
+}
+
+TEST_F(Overlays, ATouchThatBreaksOffOnACardDoesNotReachItsBackdrop) {
+    auto& card = openOnTop<overlay_confirm>({.width = 500, .height = 400});
+    card.show();
+    app.settle();
+    app.press(QV_Defaults.screenCenter());
+    input().cancelTouch();
+    EXPECT_TRUE(card.isOpen());
+    app.back();
+}
+
+TEST_F(Overlays, AnAlertTakesTheKeyboardFromTheFieldThatItCovers) {
+    auto& field = stage().sceneLayer().add<TextField>({.width = 400, .height = 60});
+    field.focus();
+    QVG.showAlert({});
+    EXPECT_FALSE(field.hasFocus());
+    field.clean();
+    app.settle();
+    app.back();
 }
 
 TEST_F(Overlays, AlertsStackAndTheFirstCloseWins) {
