@@ -50,6 +50,15 @@ TEST_F(Console, ALoggerThinsOutAllButErrors) {
     EXPECT_THAT(logged, ElementsAre("INFO: card: call\t3\t", "ERROR: card: broken\t", "WARNING: card: 3\t"));
 }
 
+TEST_F(Console, TheOptionTemplateAndTheProfilerPrint) {
+    print_options({"m_width"});
+    EXPECT_THAT(logged, ElementsAre("decltype(options.width) m_width;", "m_width = options.width;"));
+
+    QVG.DEBUG = true;
+    profile_func([this] { logged.clear(); });
+    EXPECT_EQ(logged.at(1), "QV_Utils: -- Time spent on function: 0 (milliseconds)\t");
+}
+
 TEST_F(Console, NestedTablesAreIndentedByTheirKeys) {
     print_table(JsonValue::parse(R"({"ab": ["x"], "n": 2})").value());
     EXPECT_THAT(logged, ElementsAre(MatchesRegex(R"(table: 0x\w+ \{)"), MatchesRegex(R"(  \[ab\] => table: 0x\w+ \{)"),

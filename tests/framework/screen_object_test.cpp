@@ -94,8 +94,11 @@ TEST(BackKey, RunsOnlyTheNewestEntryAndOnlyWhenThatIsUnblocked) {
     app.back();
     QVG.android_button_handler.block();
     app.back();
+    QVG.android_button_handler.unblock();
+    QVG.android_button_handler.unregister_action(entry('S').index());
+    app.back();
 
-    EXPECT_EQ(ran, "QPR");
+    EXPECT_EQ(ran, "QPRR");
 }
 
 TEST(ScreenMetrics, FollowTheScreenAndTellOnlyOfRealChanges) {

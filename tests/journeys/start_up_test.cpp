@@ -45,6 +45,13 @@ TEST_F(Journey, TheBounceSceneComesBackAfterAMomentOfBlack) {
     EXPECT_EQ(scenes().currentName(), "scene_main");
 }
 
+TEST(StartUp, AStoredVolumeHoldsAndAnAppleBuildMixesItsSound) {
+    const AppDriver app({.saveFile = R"({"volume": 40})",
+                         .adjustSettings = [](Settings& settings) { settings.DEVICE_STORE = Store::Apple; }});
+    EXPECT_EQ(device().masterVolume(), 0.4);
+    EXPECT_EQ(device().audioMixMode(), AudioMixMode::Ambient);
+}
+
 TEST(StartUp, OfflineTheAppStillOpensAndSaysSo) {
     AppDriver app({.saveFile = "{\"cut short", .beforeStart = [](AppDriver& app) { app.wire().fail(""); }});
     EXPECT_EQ(scenes().currentName(), "scene_main");

@@ -46,6 +46,15 @@ find_window() {
     window=$(xdotool search --onlyvisible --name Tessavo)
 }
 
+stop_with() {
+    local status=0
+    kill "-$1" "$pid"
+    wait_for "the exit" has_exited
+    wait "$pid" || status=$?
+    pid=
+    ((status == 0)) || fail "status $status after SIG$1"
+}
+
 # The window is 640 x 960, so its pixels are the app's own units.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
@@ -73,10 +82,23 @@ wait_for "the caption" copy_thirty_tags
 tags=${caption//[^#]/}
 ((${#tags} == 30)) || fail "${#tags} tags instead of 30 in: $caption"
 
-kill -TERM "$pid"
-wait_for "the exit" has_exited
-status=0
-wait "$pid" || status=$?
-pid=
-((status == 0)) || fail "status $status after SIGTERM"
+stop_with TERM
 grep -qF '"travel,food"' "$scratch/data/save_state.json" || fail "the search is not in the save file"
+
+# On a dense screen, in a window that was made wider: the picture is 640 x 960 pixels between two strips of 300.
+QT_SCALE_FACTOR=2 "$tessavo" --data-dir "$scratch/dense" --size 320x480 >"$scratch/dense.log" 2>&1 &
+pid=$!
+wait_for "the dense window" find_window
+xdotool windowsize --sync "$window" 1240 960 windowfocus --sync "$window"
+click 460 35
+xdotool type "sea"
+
+# Leaving the window saves, and the field has the keyboard again on the way back.
+xdotool windowunmap --sync "$window"
+wait_for "the save on suspend" test -f "$scratch/dense/save_state.json"
+xdotool windowmap --sync "$window" windowfocus --sync "$window"
+wait_for "the resume" grep -qF applicationResume "$scratch/dense.log"
+xdotool type " sun"
+xdotool key Return
+wait_for "the search on the dense screen" grep -qF "sea,sun" "$scratch/dense.log"
+stop_with HUP

@@ -67,6 +67,8 @@ protected:
     std::map<std::string, std::string> pages{
         {"/ok", reply("200 OK", "hello")},
         {"/missing", reply("404 Not Found", "gone")},
+        {"/denied", reply("401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"api\"", "who?")},
+        {"/broken", reply("500 Internal Server Error", "oops")},
         {"/moved", reply("302 Found\r\nLocation: /ok", "")},
         {"/cut", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhel"},
         {"/long", reply("200 OK", std::string(300'000, 'x'))},
@@ -81,6 +83,8 @@ protected:
 
 TEST_F(NetworkTest, AnyStatusIsAReplyAndRedirectsAreFollowedOnRequest) {
     EXPECT_THAT(fetch({.url = url("/missing")}), FieldsAre(404, "gone", std::nullopt));
+    EXPECT_THAT(fetch({.url = url("/denied")}), FieldsAre(401, "who?", std::nullopt));
+    EXPECT_THAT(fetch({.url = url("/broken")}), FieldsAre(500, "oops", std::nullopt));
     EXPECT_THAT(fetch({.url = url("/moved")}), FieldsAre(200, "hello", std::nullopt));
     EXPECT_THAT(fetch({.url = url("/moved"), .followRedirects = false}), FieldsAre(302, "", std::nullopt));
     EXPECT_EQ(fetch({.url = url("/long")}).body.size(), 300'000);
