@@ -35,6 +35,8 @@ struct ThemeElement {
     std::optional<ThemePicture> image;  // Explains the element.
     std::optional<std::string> lang;    // The only language in which it is offered.
     std::optional<std::string> font;    // The name of a personal list's fancy font.
+    std::optional<std::string> name;    // Only a personal list has one.
+    bool deleted = false;               // Whether a personal list has been removed from its strip.
 
     bool operator==(const ThemeElement&) const = default;
 };

@@ -34,6 +34,8 @@ std::optional<ThemeElement> readElement(JsonView json, ElementLookup lookUp) {
     element.description = json["description"].text().value_or(element.description);
     element.payload = *payload;
     element.font = json["font"].text();
+    element.name = json["name"].text();
+    element.deleted = json["deleted"].truthy();
     return element;
 }
 
@@ -56,6 +58,7 @@ Json elementJson(const ThemeElement& element) {
     if (element.image) json["image"] = pictureJson(*element.image);
     put(json, "lang", element.lang);
     put(json, "font", element.font);
+    if (element.name) json.update({{"name", *element.name}, {"deleted", element.deleted}});
     return json;
 }
 
@@ -81,7 +84,9 @@ ThemeElement CustomElement::decorated() const {
                          .full_name = name + " List",
                          .description = payload,
                          .payload = payload,
-                         .font = font};
+                         .font = font,
+                         .name = name,
+                         .deleted = deleted};
     setType(element, ElementType::LIST);
     return element;
 }
