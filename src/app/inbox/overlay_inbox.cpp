@@ -46,7 +46,8 @@ void overlay_inbox::update(const std::vector<InboxMessage>& conversation, std::s
     if (!conversation.empty()) {
         const InboxMessage& newest = conversation.back();
         newestId_ = newest.id;
-        party_ = isOwn(newest) ? newest.recipient_id : newest.sender_id;
+        const std::string& party = isOwn(newest) ? newest.recipient_id : newest.sender_id;
+        if (!party.empty()) party_ = party;
         if (!newest.read_at) markRead(newest);
         scrollToNewest(*newestBlock);
     }

@@ -33,7 +33,7 @@ void card_hashtags_trending::update(std::vector<Entry> tags) {
 }
 
 void card_hashtags_trending::createContent() {
-    cleanChildren();
+    cleanContent();
     titleLabel_ = add<BusyTitle>({options_.title, 0.8 * options_.width});
     titleLabel_->setLeft(-options_.width / 2 + kMargin).setY(kBorder + BusyTitle::kHeight / 2);
     auto& subtitle = add<Text>({.text = options_.subtitle,

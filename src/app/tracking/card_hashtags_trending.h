@@ -24,13 +24,14 @@ public:
     explicit card_hashtags_trending(Options options);
 
     void update(std::vector<Entry> tags);
+    void createContent();
+    void cleanContent() { cleanChildren(); }
 
     // Every update makes a new one.
     [[nodiscard]] BusyTitle& titleLabel() const { return *titleLabel_; }
     [[nodiscard]] double baseHeight() const { return options_.height; }
 
 private:
-    void createContent();
     // Answers how far down the rows reach, counting one that was refused.
     double addChips(double top);
     Group& addChip(const Entry& entry);

@@ -17,6 +17,8 @@ public:
 
     explicit overlay_tracking_mini(const Options& options);
 
+    void hide() { clean(); }
+
     // An open tracking page stays as it is.
     void update(const std::vector<TrackedTag>& promotions);
 

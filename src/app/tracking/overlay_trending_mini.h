@@ -17,6 +17,8 @@ public:
 
     explicit overlay_trending_mini(Options options);
 
+    void hide() { clean(); }
+
     // A page that is open keeps the list that it was opened with.
     void update(std::vector<TrendingItem> trending) { options_.trending = std::move(trending); }
 
