@@ -33,12 +33,7 @@ constexpr double kButtonHeight = 50;
 }  // namespace
 
 overlay_graph::overlay_graph(Options options)
-    : SlidePage("overlay_graph", {.width = options.width,
-                                  .height = options.height,
-                                  .color = options.backgroundColor,
-                                  .travel = 1.5 * QV_Defaults.ScreenWidth,
-                                  .in = {300ms, Easing::OutQuad},
-                                  .out = {200ms, Easing::InSine}}),
+    : SlidePage("overlay_graph", brisk({options.width, options.height}, options.backgroundColor)),
       options_(std::move(options)) {
     double y = addHeading(addBackButton(kBlack).bottom() + 80);
     y = addChangeRow(y + 10);

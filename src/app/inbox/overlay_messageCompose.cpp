@@ -3,56 +3,43 @@
 namespace tessavo {
 namespace {
 
-constexpr double kGap = 10;
 constexpr double kHeightWithoutSubject = 500;
-constexpr double kSubjectLine = 100;
 
 }  // namespace
 
 overlay_messageCompose::overlay_messageCompose(Options options)
-    : InputCard("overlay_custom_list", {.width = options.width,
-                                        .height = options.addSubject ? options.height : kHeightWithoutSubject,
-                                        .top = QV_Defaults.topInset + 20}),
+    : WritingCard("overlay_custom_list", {options.width, options.addSubject ? options.height : kHeightWithoutSubject},
+                  options.title),
       options_(std::move(options)) {
-    // A stray touch must not throw a message away.
-    backdrop().onTouch([](const TouchEvent&) {
-        hide_keyboard();
-        return true;
-    });
-    const double titleBottom = addTitle(options_.title).bottom();
-    addCloseButton();
     auto& description = card().add<QV_Label>({.text = options_.body,
                                               .fontSize = 26,
                                               .width = textWidth(),
                                               .text_width = textWidth(),
                                               .align = QVG.left_align,
                                               .color = kBlack});
-    description.setTop(titleBottom);
+    description.setTop(title().bottom());
     addFields(description);
     addButtons();
 }
 
 void overlay_messageCompose::addFields(const QV_Label& description) {
     const bool described = !options_.body.empty();
-    double top = described ? description.bottom() : description.top() + 2 * kGap;
-    double boxHeight = 0.7 * kHeightWithoutSubject;
+    double top = described ? description.bottom() : description.top() + 2 * kFieldGap;
     if (options_.addSubject) {
         const auto onEdit = [this](const InputEvent& event) {
             right_->setEnabled(hasBody() && (event.phase == InputPhase::Began || !subject_->text().empty()));
         };
-        subject_ = addField(described ? top : face().top() + kSubjectLine - kFieldSlot / 2,
-                            {.text = options_.message.subject.value_or(""),
-                             .placeholder = options_.input_suggestion,
-                             .font = FONT_SUBTITLE,
-                             .isEditable = !options_.message.subject,
-                             .onEdit = onEdit});
-        top = subject_->bottom() + kGap;
-        boxHeight = options_.height - 280;
+        subject_ = addField(described ? top : lineTop(), {.text = options_.message.subject.value_or(""),
+                                                          .placeholder = options_.input_suggestion,
+                                                          .font = FONT_SUBTITLE,
+                                                          .isEditable = !options_.message.subject,
+                                                          .onEdit = onEdit});
+        top = subject_->bottom() + kFieldGap;
     }
     body_ = addField(top, {.text = options_.input_text,
                            .placeholder = options_.text_placeholder,
                            .fontSize = 22,
-                           .boxHeight = boxHeight,
+                           .boxHeight = subject_ ? boxHeight() : 0.7 * kHeightWithoutSubject,
                            .onEdit = [this] { right_->setEnabled(hasBody()); }});
 }
 

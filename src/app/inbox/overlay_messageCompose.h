@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/inbox/mailbox.h"
-#include "widgets/behaviours/input_card.h"
+#include "widgets/behaviours/writing_card.h"
 
 namespace tessavo {
 
 // The card on which the user writes to support. It sends nothing itself: its opener gets the message.
-class overlay_messageCompose : public InputCard {
+class overlay_messageCompose : public WritingCard {
 public:
     struct Options {
         // What the answer starts from; its body is not used. With a subject it is a reply, whose subject is fixed.
@@ -30,7 +30,6 @@ public:
     void hide() override { hide(Choice::None, {}); }
     void hide(Choice choice, std::optional<OutgoingMessage> message);
     void show_keyboard();
-    static void hide_keyboard() { TextField::dismissKeyboard(); }
 
 private:
     void onShown() override { show_keyboard(); }

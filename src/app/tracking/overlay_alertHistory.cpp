@@ -48,12 +48,7 @@ Group& addAlertRow(Group& list, const FiredAlert& alert, double width) {
 }  // namespace
 
 overlay_alertHistory::overlay_alertHistory(Options options)
-    : SlidePage("overlay_alertHistory", {.width = options.width,
-                                         .height = options.height,
-                                         .color = options.backgroundColor,
-                                         .travel = 1.5 * QV_Defaults.ScreenWidth,
-                                         .in = {300ms, Easing::OutQuad},
-                                         .out = {200ms, Easing::InSine}}),
+    : SlidePage("overlay_alertHistory", brisk({options.width, options.height}, options.backgroundColor)),
       options_(std::move(options)) {
     const double left = background().left() + kMargin;
     const Node& back = addBackButton(kBlack).setLeft(left);

@@ -8,7 +8,7 @@
 #include "platform/device/native.h"
 #include "services/audio/QV_Audio.h"
 #include "widgets/kit/QV_BackButton.h"
-#include "widgets/kit/QV_Text.h"
+#include "widgets/kit/QV_Label.h"
 
 namespace tessavo {
 namespace {
@@ -20,10 +20,11 @@ constexpr Millis kSnapDelay = 1000ms;
 constexpr Millis kSnapTime = 100ms;
 
 // One line, which shrinks where it would be wider than `width`.
-QV_Text& addLine(Group& parent, const std::string& text, double width) {
-    const double size = QV_Defaults.standardizeSize(kTitleSize);
-    const auto fitting = largestFittingSize({.text = text, .font = FONT, .fontSize = size}, {.width = width});
-    return parent.add<QV_Text>({.text = text, .fontSize = fitting.value_or(1)});
+QV_Label& addLine(Group& parent, const std::string& text, double width) {
+    return parent.add<QV_Label>({.text = text,
+                                 .fontSize = QV_Defaults.standardizeSize(kTitleSize),
+                                 .text_width = width,
+                                 .color = QV_Defaults.COLOR_TEXT});
 }
 
 // Without an address the rectangle stays blank.

@@ -7,6 +7,9 @@ namespace tessavo {
 
 // A pop-up card with text fields.
 class InputCard : public PopupCard {
+public:
+    static void hide_keyboard() { TextField::dismissKeyboard(); }
+
 protected:
     using PopupCard::PopupCard;
 

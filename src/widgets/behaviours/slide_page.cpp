@@ -22,6 +22,15 @@ SlidePage::SlidePage(std::string_view className, Style style)
     page_.setX(placeAt(style.travel.value_or(style.width)));
 }
 
+SlidePage::Style SlidePage::brisk(Size size, Color color) {
+    return {.width = size.width,
+            .height = size.height,
+            .color = color,
+            .travel = 1.5 * QV_Defaults.ScreenWidth,
+            .in = {300ms, Easing::OutQuad},
+            .out = {200ms, Easing::InSine}};
+}
+
 double SlidePage::placeAt(double distance) const {
     return static_cast<int>(style_.side) * ((backdrop_.width() - style_.width) / 2 + distance);
 }

@@ -30,6 +30,9 @@ protected:
 
     SlidePage(std::string_view className, Style style);
 
+    // For a page that comes in faster than usual, from further out on the right.
+    static Style brisk(Size size, Color color);
+
     // The layer that slides; its origin is the page's centre.
     [[nodiscard]] Group& page() const { return page_; }
     [[nodiscard]] Shape& background() const { return background_; }

@@ -34,7 +34,6 @@ public:
     void hide() override { hide(Choice::None, {}); }
     void hide(Choice choice, std::string text);
     void show_keyboard() { field_->focus(); }
-    static void hide_keyboard() { TextField::dismissKeyboard(); }
 
 protected:
     overlay_input(std::string_view className, Options options);

@@ -7,16 +7,7 @@
 namespace tessavo {
 
 overlay_custom_list::overlay_custom_list(Options options)
-    : InputCard("overlay_custom_list",
-                {.width = options.width, .height = options.height, .top = QV_Defaults.topInset + 20}),
-      options_(std::move(options)) {
-    // A stray touch must not cost the user what they have written.
-    backdrop().onTouch([](const TouchEvent&) {
-        hide_keyboard();
-        return true;
-    });
-    addTitle(options_.title);
-    addCloseButton();
+    : WritingCard("overlay_custom_list", {options.width, options.height}, options.title), options_(std::move(options)) {
     addFields();
     const auto choose = [this](Choice choice) { hide(choice, name_->text(), list_->text()); };
     if (options_.buttonLeft) addChoiceButton(Choice::Left, *options_.buttonLeft, choose);
@@ -27,16 +18,16 @@ overlay_custom_list::overlay_custom_list(Options options)
 }
 
 void overlay_custom_list::addFields() {
-    name_ = addField(face().top() + 100 - kFieldSlot / 2,
-                     {.text = options_.title_text,
-                      .placeholder = options_.input_suggestion,
-                      .font = FONT_SUBTITLE,
-                      .onEdit = [this](const InputEvent& event) { onEdit(*name_, event); }});
-    list_ = addField(name_->bottom() + 10, {.text = options_.payload_text,
-                                            .placeholder = "list of text, @mentions, #hashtags",
-                                            .fontSize = 22,
-                                            .boxHeight = options_.height - 280,
-                                            .onEdit = [this](const InputEvent& event) { onEdit(*list_, event); }});
+    name_ = addField(lineTop(), {.text = options_.title_text,
+                                 .placeholder = options_.input_suggestion,
+                                 .font = FONT_SUBTITLE,
+                                 .onEdit = [this](const InputEvent& event) { onEdit(*name_, event); }});
+    list_ =
+        addField(name_->bottom() + kFieldGap, {.text = options_.payload_text,
+                                               .placeholder = "list of text, @mentions, #hashtags",
+                                               .fontSize = 22,
+                                               .boxHeight = boxHeight(),
+                                               .onEdit = [this](const InputEvent& event) { onEdit(*list_, event); }});
 }
 
 void overlay_custom_list::onEdit(TextField& field, const InputEvent& event) {

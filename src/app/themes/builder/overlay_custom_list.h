@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/themes/fonts/unicode_translator.h"
-#include "widgets/behaviours/input_card.h"
+#include "widgets/behaviours/writing_card.h"
 
 namespace tessavo {
 
 // The card on which a personal list is named and written. It stores nothing: its opener does.
-class overlay_custom_list : public InputCard {
+class overlay_custom_list : public WritingCard {
 public:
     struct Options {
         std::string title = QVG.translate("custom_list");
@@ -27,7 +27,6 @@ public:
     void hide() override { hide(Choice::None, {}, {}); }
     void hide(Choice choice, std::string name, std::string text);
     void show_keyboard() { list_->focus(); }
-    static void hide_keyboard() { TextField::dismissKeyboard(); }
 
 private:
     void addFields();
