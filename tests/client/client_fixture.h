@@ -7,13 +7,10 @@
 #include "platform/platform.h"
 #include "sample/sample_server.h"
 #include "support/framework_fixture.h"
+#include "support/parsed.h"
 #include "support/wire.h"
 
 namespace tessavo {
-
-inline JsonValue parsed(std::string_view text) {
-    return JsonValue::parse(text).value();
-}
 
 // The client, talking to the sample server over loopback unless a rule of `wire` steps in.
 class ClientFixture : public FrameworkFixture {

@@ -20,10 +20,7 @@ protected:
         fetch();
     }
     overlay_orbisk& open() {
-        auto& carousel = openOnTop<overlay_orbisk>({.onClose = [this](auto action) { closes.push_back(action); }});
-        carousel.show();
-        app.settle();
-        return carousel;
+        return app.open<overlay_orbisk>({.onClose = [this](auto action) { closes.push_back(action); }});
     }
     [[nodiscard]] ScrollView& strip() const { return *app.find<ScrollView>(); }
     [[nodiscard]] Node& card(std::size_t index) const { return strip().content().child(index); }
@@ -120,8 +117,7 @@ TEST(Carousel, FitsEveryScreenWithALongTitle) {
         feed.init();
         app.settle();
         for (CrossPromotion& other : QVG.Orbisk_apps) other.title += " with a name that goes on and on and on";
-        openOnTop<overlay_orbisk>().show();
-        app.settle();
+        app.open<overlay_orbisk>();
         app.savePicture("carousel-" + std::to_string(static_cast<int>(screen.size.width + screen.size.height)));
 
         const Box banner = app.findPicture("_cardBanner.png")->screenBounds();

@@ -1,6 +1,7 @@
 #include "platform/outside/outside_clients.h"
 #include "services/QV_Push.h"
 #include "support/online_driver.h"
+#include "support/parsed.h"
 #include "widgets/popups/QV_Alert.h"
 
 namespace tessavo {
@@ -16,7 +17,7 @@ protected:
     }
 
     void deliver(std::string_view data) {
-        service.deliver({"Hello", JsonValue::parse(data).value()});
+        service.deliver({"Hello", parsed(data)});
         app.settle();
     }
 

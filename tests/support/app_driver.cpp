@@ -3,6 +3,7 @@
 #include "app/main_scene/card_searchBar.h"
 #include "platform/device/files.h"
 #include "platform/platform.h"
+#include "support/parsed.h"
 
 namespace tessavo {
 
@@ -76,7 +77,7 @@ void AppDriver::tapCopy(int count) {
 }
 
 void AppDriver::push(std::string message, std::string_view data) {
-    outsideClients().push.deliver({std::move(message), JsonValue::parse(data).value()});
+    outsideClients().push.deliver({std::move(message), parsed(data)});
     settle();
 }
 

@@ -46,6 +46,15 @@ public:
     void settle();
     [[nodiscard]] std::int64_t epochSeconds() const { return epochSeconds_; }
 
+    // Opens a page or a pop-up card above everything, and lets it come in.
+    template <class T>
+    T& open(typename T::Options options = {}) {
+        T& opened = openOnTop<T>(std::move(options));
+        opened.show();
+        settle();
+        return opened;
+    }
+
     // Scrolls the topmost thing that shows `text` into view and taps it; the test fails when there is none.
     void tap(std::string_view text);
     void tap(const Node& node);

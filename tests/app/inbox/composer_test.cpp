@@ -1,4 +1,5 @@
 #include "app/inbox/overlay_messageCompose.h"
+#include "support/parsed.h"
 #include "support/screen_driver.h"
 
 namespace tessavo {
@@ -11,8 +12,7 @@ protected:
             choice = chosen;
             message = typed;
         };
-        openOnTop<overlay_messageCompose>(std::move(options)).show();
-        app.settle();
+        app.open<overlay_messageCompose>(std::move(options));
     }
 
     [[nodiscard]] bool canSend() const { return app.find<ChoiceButton>()->isEnabled(); }
@@ -44,7 +44,7 @@ TEST_F(Composer, SendFollowsTheFieldThatIsBeingEdited) {
 }
 
 TEST_F(Composer, AReplyKeepsItsSubject) {
-    open({.message = {.id = JsonValue::parse("7").value(), .subject = "Graphs", .body = "old"}});
+    open({.message = {.id = parsed("7"), .subject = "Graphs", .body = "old"}});
     app.type("More");
     app.tap(subjectField());
     app.type("x");

@@ -5,6 +5,7 @@
 #include "client/records/saved.h"
 #include "platform/device/device.h"
 #include "support/online_driver.h"
+#include "support/parsed.h"
 
 namespace tessavo {
 namespace {
@@ -21,14 +22,6 @@ protected:
         app.wire().replace("msg/", 200, fmt::format(R"({{"data":{{"inbox":{}}}}})", inbox));
     }
 
-    template <class Page>
-    Page& open(typename Page::Options options = {}) {
-        auto& page = openOnTop<Page>(std::move(options));
-        page.show();
-        app.settle();
-        return page;
-    }
-
     [[nodiscard]] std::size_t reads() const { return app.wire().sent("msg/read/").size(); }
     [[nodiscard]] std::string lastBody() const { return app.wire().sent("msg/").back().body; }
 
@@ -39,7 +32,7 @@ TEST_F(InboxPages, TheConversationShowsCopiesAndMarksTheNewestRead) {
     serve(R"([{"id":1,"sender_id":"émile","body":"<b>Hi</b> %s","sent_at":100,"read_at":101}, 5,
               {"id":2,"sender_id":"u1","recipient_id":"admin","body":"Hello"}])");
     app.wire().replace("msg/read/", 200, kRefusal);
-    open<overlay_inbox>();
+    app.open<overlay_inbox>();
     EXPECT_THAT(app.texts(), testing::IsSupersetOf({"admin", "ÉMILE", "Me"}));
     EXPECT_EQ(reads(), 1);
     EXPECT_EQ(saved::inbox().messages.back().read_at, ScreenDriver::kStartTime);
@@ -51,19 +44,19 @@ TEST_F(InboxPages, TheConversationShowsCopiesAndMarksTheNewestRead) {
 
 TEST_F(InboxPages, WithoutTheServerTheStoredConversationShowsItsNewestMessage) {
     const std::string huge(300'000, 'w');
-    QVG.saveFile.set("inbox",
-                     JsonValue::parse(fmt::format(R"([{{"body":"{}"}},{{"body":"Last","read_at":1}}])", huge)).value());
+    QVG.saveFile.set("inbox", parsed(fmt::format(R"([{{"body":"{}"}},{{"body":"Last","read_at":1}}])", huge)));
     app.wire().replace("msg/", 200, kRefusal);
-    open<overlay_inbox>();
+    app.open<overlay_inbox>();
     const Box view = app.find<ScrollView>()->screenBounds();
     EXPECT_TRUE(view.contains(app.findText("Last")->screenBounds()));
     EXPECT_TRUE(view.contains(app.findText("Send")->screenBounds()));
+    EXPECT_TRUE(app.shows("New Message")) << "a message without a sender leaves the title";
     EXPECT_EQ(reads(), 0);
 }
 
 TEST_F(InboxPages, AFirstMessageNeedsTextAndIsStoredAlsoAfterThePageHasClosed) {
     serve("[]");
-    auto& page = open<overlay_inbox>();
+    auto& page = app.open<overlay_inbox>();
     EXPECT_TRUE(app.shows("New Message"));
     app.wire().clearRules();
     app.wire().forgetSent();
@@ -85,7 +78,7 @@ TEST_F(InboxPages, AFirstMessageNeedsTextAndIsStoredAlsoAfterThePageHasClosed) {
 TEST_F(InboxPages, AThreadOnItsOwnShowsTheSampleAndReportsItsClosing) {
     int closed = 0;
     int sent = 0;
-    open<overlay_messageOld>({.sendMessage = [&] { ++sent; }, .callBack = [&] { ++closed; }});
+    app.open<overlay_messageOld>({.sendMessage = [&] { ++sent; }, .callBack = [&] { ++closed; }});
     EXPECT_TRUE(app.shows("RE Feature"));
     app.tap("We are working on some!");
     app.type("Thanks");
@@ -102,7 +95,7 @@ TEST_F(InboxPages, TheThreadListOpensAnswersAndRefetches) {
                            more, std::string(80, 's'));
     };
     serve(threads(""));
-    open<overlay_inboxOld>();
+    app.open<overlay_inboxOld>();
     app.savePicture("thread-list");
     app.tap("5 - " + std::string(37, 's') + "...");
     EXPECT_EQ(reads(), 0);

@@ -18,10 +18,8 @@ protected:
     }
 
     void open(ThemePack theme = {}) {
-        openOnTop<overlay_choose_theme>(
-            {.theme = std::move(theme), .callBack = [this](const ThemePack& chosen) { handedBack.push_back(chosen); }})
-            .show();
-        app.settle();
+        app.open<overlay_choose_theme>(
+            {.theme = std::move(theme), .callBack = [this](const ThemePack& chosen) { handedBack.push_back(chosen); }});
     }
 
     void dragPill(std::string_view title, Point to) { app.drag(app.centerOf(*app.findText(title)), to); }

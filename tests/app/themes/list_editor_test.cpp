@@ -13,8 +13,7 @@ protected:
         options.onClose = [this](Choice choice, const std::string& name, const std::string& text) {
             reports.push_back(choice == Choice::Right ? name + "|" + text : "left alone");
         };
-        openOnTop<overlay_custom_list>(std::move(options)).show();
-        app.settle();
+        app.open<overlay_custom_list>(std::move(options));
     }
 
     ScreenDriver app;

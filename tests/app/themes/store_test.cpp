@@ -1,15 +1,17 @@
 #include "app/themes/store/theme_utility.h"
 #include "support/framework_fixture.h"
+#include "support/parsed.h"
 
 namespace tessavo {
 namespace {
 
 using namespace theme_utility;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class ThemeStore : public FrameworkFixture {
 protected:
-    static void load(std::string_view json) { QVG.saveFile.merge(JsonValue::parse(json).value()); }
+    static void load(std::string_view json) { QVG.saveFile.merge(parsed(json)); }
 
     template <class Record>
     static std::vector<std::string> summary(const std::vector<Record>& records) {
@@ -43,6 +45,8 @@ TEST_F(ThemeStore, SavedThemesAreSnapshotsAndOnlyASavedThemeIsReplaced) {
     saveTheme("Stray", elements, "th555");
     editCustomElement("el100000", "Other", "#other");
     EXPECT_EQ(getTheme("th100000")->elements, elements);
+    EXPECT_THAT(QVG.saveFile["recentThemes"]["th100000"]["elements"].dump(),
+                testing::AllOf(HasSubstr(R"("name":"One")"), HasSubstr(R"("deleted":false)")));
     EXPECT_EQ(getTheme("th100001")->description, "A birthday message! <REMIX>");
     EXPECT_EQ(getTheme("th4")->title, "Birthday");
 
@@ -99,7 +103,7 @@ TEST_F(ThemeStore, WhatStandsInPlaceOfAMapSurvivesAWrite) {
     saveCustomElement("One", "#one");
     EXPECT_THAT(summary(getAllCustomElements()), ElementsAre("el100000 One"));
     EXPECT_THAT(getSavedThemes(), testing::IsEmpty());
-    EXPECT_THAT(QVG.saveFile["customElements"].dump(), testing::HasSubstr("my words"));
+    EXPECT_THAT(QVG.saveFile["customElements"].dump(), HasSubstr("my words"));
 }
 
 TEST_F(ThemeStore, SomeOfTheCatalogueIsOfferedInOneLanguageOnly) {

@@ -14,8 +14,7 @@ TEST(AlertHistory, ListsTheAlertsOfAllTagsNewestFirst) {
         "sun":[{"description":")" +
                            wordy + R"(","end_time":1750248000}], "sky":4}}})");
     int closed = 0;
-    openOnTop<overlay_alertHistory>({.onClose = [&] { ++closed; }}).show();
-    app.settle();
+    app.open<overlay_alertHistory>({.onClose = [&] { ++closed; }});
     app.savePicture("alert-history");
 
     const auto boxOf = [&](std::string_view text) { return app.findText(text)->screenBounds(); };

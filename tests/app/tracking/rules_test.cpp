@@ -1,6 +1,7 @@
 #include "app/tracking/change_percent.h"
 #include "app/tracking/day_profile.h"
 #include "app/tracking/tracked_tags.h"
+#include "support/parsed.h"
 #include "support/screen_driver.h"
 
 namespace tessavo {
@@ -40,7 +41,7 @@ TEST(ChangePercent, ComparesTodayWithTheDailyAverage) {
     for (const auto& c : cases) {
         const std::string json = fmt::format(R"({{"result_count":{},"stats":{},"stats2":{},"stats3":{}}})", c.now,
                                              c.stats, c.stats2, c.stats3);
-        EXPECT_EQ(changePercent(TrackedTag::read(jsonOf(json))), c.change) << "case " << &c - cases;
+        EXPECT_EQ(changePercent(TrackedTag::read(parsed(json))), c.change) << "case " << &c - cases;
     }
 }
 

@@ -5,14 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "base/json.h"
-
 // Tracked tags as the server writes them, for tests.
 namespace tessavo {
-
-inline JsonValue jsonOf(std::string_view text) {
-    return JsonValue::parse(text).value();
-}
 
 // The values are newest first.
 inline std::string seriesJson(const std::vector<double>& values) {

@@ -6,6 +6,7 @@
 #include "client/records/saved.h"
 #include "platform/device/local_time.h"
 #include "support/online_driver.h"
+#include "support/parsed.h"
 
 namespace tessavo {
 namespace {
@@ -34,10 +35,7 @@ protected:
         return card;
     }
 
-    void openPage() {
-        openOnTop<overlay_tracking>({.search = search}).show();
-        app.settle();
-    }
+    void openPage() { app.open<overlay_tracking>({.search = search}); }
 
     [[nodiscard]] overlay_trackedTag& firstRow() const { return *app.findAll<overlay_trackedTag>().at(0); }
     // Bars count from 1.
@@ -54,7 +52,7 @@ protected:
 TEST_F(Tracking, AChipSearchesItsWholeTagAndTheRestOfTheCardOpensThePage) {
     const std::string longTag(40, 'i');
     QVG.saveFile.set("promotions",
-                     jsonOf(fmt::format(R"([{{"id":"{}"}},{{"id":"sea","result_count":550,"stats":{},"stats3":{}}}])",
+                     parsed(fmt::format(R"([{{"id":"{}"}},{{"id":"sea","result_count":550,"stats":{},"stats3":{}}}])",
                                         longTag, countsJson(24, 550, 500), countsJson(7, 800, 100))));
     auto& card = addCard();
     EXPECT_EQ(app.findText("0%")->color(), setup.COLOR_TEXT);
@@ -146,9 +144,9 @@ TEST_F(Tracking, ARowWorksByItsIdAndSurvivesMissingFigures) {
     std::vector<double> engagement(24, 9);
     engagement[4] = engagement[8] = 1;
     QVG.saveFile.set("promotions",
-                     jsonOf(fmt::format(R"([{{"id":"nyc","nice_name":"NYC","metrics":7,"stats":{{"engagement":{}}}}}])",
+                     parsed(fmt::format(R"([{{"id":"nyc","nice_name":"NYC","metrics":7,"stats":{{"engagement":{}}}}}])",
                                         seriesJson(engagement))));
-    QVG.saveFile.set("events", jsonOf(R"({"current":{"nyc":[{"id":1,"description":"Busy"}]}})"));
+    QVG.saveFile.set("events", parsed(R"({"current":{"nyc":[{"id":1,"description":"Busy"}]}})"));
     openPage();
     EXPECT_EQ(std::ranges::count(app.texts(), "-"), 3);
     EXPECT_TRUE(app.shows(hourSpanLabel(hourOfDay(app.epochSeconds() - 4 * 3600))));
@@ -168,8 +166,7 @@ class AlertSwitches : public Tracking {
 protected:
     AlertSwitches() {
         track({"travel", "food"});
-        openOnTop<overlay_tracking_configure>({.scrape_id = "travel", .onClose = [this] { ++closed; }}).show();
-        app.settle();
+        app.open<overlay_tracking_configure>({.scrape_id = "travel", .onClose = [this] { ++closed; }});
     }
 
     void turnLastSwitchOff() { app.tap(*app.findPicture("toggle_on.png")); }

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
+
 #include "app/tracking/card_trendingTag.h"
 #include "app/tracking/overlay_trending_mini.h"
-#include "app/tracking/tracked_tags.h"
 #include "client/records/reading.h"
+#include "support/parsed.h"
 #include "support/screen_driver.h"
 
 namespace tessavo {
@@ -20,7 +22,7 @@ protected:
 };
 
 TEST_F(Trending, ShowsWhatIsKnownOfEachTagThatCanBeSearched) {
-    card.update(readList<TrendingItem>(jsonOf(R"([
+    card.update(readList<TrendingItem>(parsed(R"([
         {"tag":{"search":"sea","count":1234,"metrics":{"top":{"engagement":56}}}},
         {"tag":{"nice_name":"No term"}}, {"count":3},
         {"tag":{"search":"sun","count":7}},
