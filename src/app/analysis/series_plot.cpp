@@ -1,7 +1,7 @@
 #include "app/analysis/series_plot.h"
 
+#include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "app/analysis/plausible.h"
 #include "base/number.h"
@@ -9,6 +9,10 @@
 
 namespace tessavo {
 namespace {
+
+Series oldestFirst(const Series& series) {
+    return {series.rbegin(), series.rend()};
+}
 
 // The span of the values met so far.
 class ValueRange {
@@ -46,7 +50,7 @@ std::vector<Reading> readingsOf(const Series& series, double width, std::int64_t
 
     std::vector<Reading> readings;
     readings.reserve(series.size());
-    for (const SeriesPoint& point : series | std::views::reverse) {
+    for (const SeriesPoint& point : oldestFirst(series)) {
         if (!point.x || !point.y) continue;
         const double age = oldest == newest ? 1 : std::clamp((timeOf(point) - newest) / (oldest - newest), 0.0, 1.0);
         readings.push_back({width * (1 - age), toInteger(timeOf(point) + shift), plausible(*point.y)});
@@ -73,7 +77,7 @@ Plot plotSparkline(const Series& series, Size box) {
     plot.last = newest.value_or(0);
 
     const double steps = std::max(static_cast<double>(series.size()) - 1, 1.0);
-    for (const SeriesPoint& point : series | std::views::reverse) {
+    for (const SeriesPoint& point : oldestFirst(series)) {
         const auto depth = point.y ? range.depthOf(plausible(*point.y)) : std::nullopt;
         const auto step = static_cast<double>(plot.points.size());
         plot.points.push_back({box.width * step / steps, box.height * depth.value_or(0.5)});

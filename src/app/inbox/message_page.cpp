@@ -13,7 +13,7 @@ constexpr std::size_t kLongestTitle = 48;
 }  // namespace
 
 MessagePage::MessagePage(std::string_view className, Style style, const std::string& title)
-    : SlidePage(className, std::move(style)), titleY_(addBackButton(setup.COLOR_TEXT).y()) {
+    : SlidePage(className, style), titleY_(addBackButton(setup.COLOR_TEXT).y()) {
     setTitle(title);
     auto& separator = page().add<Rect>({background().width(), 2}).fill(Setup::GREY_SEPERATOR_COLOR);
     listTop_ = separator.setTop(title_->bottom() + kBorder).bottom();

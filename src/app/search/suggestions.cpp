@@ -12,7 +12,7 @@ bool isLetter(char byte) {
 // Follows every way of matching at once, so that no query makes it go back and try again.
 bool matchesSomeWay(std::string_view id, std::string_view query) {
     // For each length, whether that much of the query has been found and may still be continued.
-    std::vector<char> reached(query.size() + 1);
+    std::vector<unsigned char> reached(query.size() + 1);
     reached.front() = true;
     for (const char byte : id) {
         for (std::size_t length = query.size(); length > 0; --length) {

@@ -160,6 +160,7 @@ std::vector<std::string> relatedTags(std::string_view tag) {
     std::ranges::sort(ranked);
 
     std::vector<std::string> tags;
+    tags.reserve(ranked.size());
     for (auto& [distance, relative] : ranked) tags.push_back(std::move(relative));
     return tags;
 }

@@ -9,7 +9,7 @@
 namespace tessavo::QV_Review {
 namespace {
 
-constexpr std::int64_t kPauseAfterAlert = 180 * kSecondsPerDay;
+constexpr std::int64_t kPauseAfterAlert = std::int64_t{180} * kSecondsPerDay;
 
 bool isDue(double now) {
     const double hoursOld = (now - QVG.saveFile["create_date"].number().value_or(now)) / kSecondsPerHour;

@@ -10,7 +10,7 @@
 namespace tessavo {
 namespace {
 
-constexpr std::int64_t kMinimumInterval = 120 * kSecondsPerDay;
+constexpr std::int64_t kMinimumInterval = std::int64_t{120} * kSecondsPerDay;
 constexpr auto kOpenCount = "smartReviewAppOpenCount";
 constexpr auto kLastAsked = "smartReviewLastAskedTime";
 

@@ -109,9 +109,8 @@ void overlay_custom_loading::hide(Callback<> callback) {
     appearing_.end();
     content_.setAlpha(0);
     after(50ms, [this, callback = std::move(callback)] {
-        const Callback<> report = callback;
         clean();
-        report();
+        callback();
     });
 }
 

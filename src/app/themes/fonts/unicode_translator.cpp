@@ -23,7 +23,7 @@ struct Stray {
 FancyFont fromRanges(std::string name, char32_t capitalA, char32_t smallA, std::initializer_list<Stray> strays = {}) {
     std::u32string target;
     for (const char32_t letter : kAlphabet)
-        target += letter >= U'a' ? smallA + letter - U'a' : capitalA + letter - U'A';
+        target.push_back(letter >= U'a' ? smallA + letter - U'a' : capitalA + letter - U'A');
     for (const Stray& stray : strays) target[kAlphabet.find(stray.letter)] = stray.target;
     return {std::move(name), {std::u32string(kAlphabet), std::move(target)}};
 }
