@@ -14,6 +14,7 @@ namespace {
 
 constexpr auto kPrompt = "click to enter\nyour username";
 constexpr Millis kRollDelay = 125ms;
+constexpr Millis kRollTime = 1500ms;
 constexpr double kPinHeight = 62;
 // Below the bar lie the tag pin's label and then the caption, each on a line of its own.
 constexpr double kLineHeight = 24;
@@ -43,11 +44,21 @@ void card_tag_rankodds::addGauge() {
         ScrollView* view = ScrollView::enclosing(*this);
         if (view && event.phase == TouchPhase::Began) input().handOver(*view, event);
     };
-    counter_ = add<QV_RollingNumbers>(
-        {.number = 0, .maxDigits = 2, .color = kClear, .textColor = kWhite, .speed = 1500ms, .callBack = scroll});
+    readOut_ = add<Group>();
+    counter_ = readOut_->add<QV_RollingNumbers>(
+        {.number = 0, .maxDigits = 2, .color = kClear, .textColor = kWhite, .speed = kRollTime, .callBack = scroll});
     // The digits and their sign are centred together.
     counter_->setPosition(-22, y);
-    add<Text>({.text = "%", .font = FONT_BOLD, .fontSize = 50}).setLeft(counter_->right()).setY(y);
+    readOut_->add<Text>({.text = "%", .font = FONT_BOLD, .fontSize = 50}).setLeft(counter_->right()).setY(y);
+}
+
+void card_tag_rankodds::rollTo(double odds) {
+    after(kRollDelay, [this, odds] {
+        counter_->change(odds);
+        // One digit leaves the counter's left half blank.
+        readOut_->stopTransitions();
+        readOut_->to({.x = odds < 10 ? -counter_->width() / 4 : 0, .time = kRollTime, .easing = Easing::InOutSine});
+    });
 }
 
 void card_tag_rankodds::addBar() {
@@ -95,7 +106,7 @@ void card_tag_rankodds::setData() {
 }
 
 void card_tag_rankodds::showOdds(double ownPoints) {
-    after(kRollDelay, [this, odds = rankOdds(ownPoints, tags_)] { counter_->change(odds); });
+    rollTo(rankOdds(ownPoints, tags_));
     const PinPlaces places = pinPlaces(ownPoints, tags_.usual, bar_.width());
     person_.label->setScale(1);
     place(person_, places.person, QVG.translate("you") + "\n" + pointsText(ownPoints));
@@ -104,7 +115,7 @@ void card_tag_rankodds::showOdds(double ownPoints) {
 
 void card_tag_rankodds::askForAccount() {
     counter_->set(99);
-    after(kRollDelay, [this] { counter_->change(0); });
+    rollTo(0);
     place(person_, person_.marker->x() - bar_.left, kPrompt);
     prompting_ =
         person_.label->setScale(0.01).to({.scale = 1, .time = 500ms, .delay = 800ms, .easing = Easing::OutBack});

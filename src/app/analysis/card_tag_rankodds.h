@@ -30,6 +30,7 @@ private:
     };
 
     void addGauge();
+    void rollTo(double odds);
     void addBar();
     void addPins();
     void showOdds(double ownPoints);
@@ -40,6 +41,7 @@ private:
     TopPostPoints tags_;
     Box card_;
     Box bar_;
+    Handle<Group> readOut_;
     Handle<QV_RollingNumbers> counter_;
     Pin person_;
     Pin tag_;

@@ -29,6 +29,7 @@ constexpr double kImageSide = 141;
 constexpr double kArrowSide = 33;
 constexpr double kChangeRowHeight = 36;
 constexpr double kButtonHeight = 50;
+constexpr double kButtonGap = 40;
 
 }  // namespace
 
@@ -38,7 +39,7 @@ overlay_graph::overlay_graph(Options options)
     double y = addHeading(addBackButton(kBlack).bottom() + 80);
     y = addChangeRow(y + 10);
     y = addChart(y + 80);
-    addRangeButtons(y + 40);
+    addRangeButtons(y + kButtonGap);
     selectRange(0);
 }
 
@@ -74,7 +75,9 @@ double overlay_graph::addChangeRow(double top) {
 }
 
 double overlay_graph::addChart(double top) {
-    const Size size{options_.width, 0.4 * options_.height};
+    // A tall screen gives the chart all the room that the range buttons leave.
+    const double room = background().bottom() - QV_Defaults.bottomInset - kButtonHeight - 2 * kButtonGap - top;
+    const Size size{options_.width, std::max(0.4 * options_.height, room)};
     chart_ = page().add<HistoryChart>({size, [this](double value) { showValue(value); }});
     chart_->setY(top + size.height / 2);
     return top + size.height;

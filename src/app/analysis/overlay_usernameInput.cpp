@@ -56,13 +56,18 @@ void overlay_usernameInput::update() {
 }
 
 void overlay_usernameInput::addPicture(const SearchRecord& account) {
+    const Point center{face().left() + kMargin + kPictureRadius, face().top() + kMargin + kPictureRadius};
+    // Shows until there is a picture to cover it.
+    content_.add<Image>({"app_source_folder/images/1_new_ui/icon_bar_you.png", kPictureRadius, kPictureRadius})
+        .tint(grey(0.7))
+        .setPosition(center);
     content_
         .add<RemotePicture>({.url = account.profile_picture.value_or(""),
                              .fileName = account.search + "profilePic.png",
                              .radius = kPictureRadius,
                              .force_update = true,
                              .ring = kWhite})
-        .setPosition(face().left() + kMargin + kPictureRadius, face().top() + kMargin + kPictureRadius);
+        .setPosition(center);
     if (account.is_verified != true) return;
     addVerifiedBadge(content_).setRight(face().right() - kMargin).setTop(face().top() + kMargin);
 }

@@ -30,8 +30,8 @@ bool isOwn(const InboxMessage& message) {
 MessageBlock::MessageBlock(const Options& options) {
     const InboxMessage& message = options.message;
     const double width = options.width;
-    auto& date =
-        add<Text>(textOf(formatLocalTime(message.sent_at.value_or(loop().epochSeconds()), "%x %X"), kHeadingSize));
+    auto& date = add<Text>(textOf(formatLocalTime(message.sent_at.value_or(loop().epochSeconds()), "%x %X"), 20));
+    date.setColor(setup.COLOR_SUBTEXT);
 
     Text::Options name = textOf(senderOf(message), kHeadingSize);
     name.fontSize = largestFittingSize(name, {.width = 0.3 * width}).value_or(1);
@@ -41,10 +41,10 @@ MessageBlock::MessageBlock(const Options& options) {
     text.width = width;
     auto& body = add<Text>(std::move(text));
 
-    auto& face = add<Rect>({width, date.height() + kGap + body.height() + kGap}).fill(setup.COLOR_PRIMARY).toBack();
-    date.setRight(face.right()).setTop(face.top());
-    sender.setLeft(face.left()).setY(date.y());
-    body.setTop(date.bottom() + kGap);
+    auto& face = add<Rect>({width, sender.height() + kGap + body.height() + kGap}).fill(setup.COLOR_PRIMARY).toBack();
+    sender.setLeft(face.left()).setTop(face.top());
+    date.setRight(face.right()).setY(sender.y());
+    body.setTop(sender.bottom() + kGap);
     add<Rect>({width, 2}).fill(Setup::GREY_SEPERATOR_COLOR).setBottom(face.bottom());
     onTap(options.onTap);
 }

@@ -88,7 +88,7 @@ void overlay_inbox::addSendButton(ScrollStack& stack) {
 
 void overlay_inbox::updateSendButton() {
     const bool enabled = !replyBox_->text().empty();
-    sendLabel_->setColor(enabled ? setup.COLOR_ACCENT : setup.COLOR_SUBTEXT);
+    sendLabel_->setColor(enabled ? setup.COLOR_ACCENT : grey(0.6));
     if (enabled) {
         onPress(*sendButton_, [this] { send(); });
     } else {

@@ -46,6 +46,7 @@ void tab_lists::openList(const CuratedList& list) {
     QVG.analytics.logEvent("showListHashtag");
     const std::string category = list.category.value_or("");
     auto& frame = open<overlay_hashtags>({.title = category + " / " + list.name,
+                                          .headline = list.name,
                                           .hashes = list.hashtags,
                                           .category = category,
                                           .subcategory = list.name});

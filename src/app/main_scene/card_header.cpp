@@ -19,9 +19,7 @@ card_header::card_header(Options options) : ScreenObject("card_header"), options
     searchBar_ = add<card_searchBar>({.goSearch = [this](const std::string& input) { goSearch(input); },
                                       .onKeyboard = askForSearchTab,
                                       .width = options_.width});
-    // On a screen without a notch there is no room for the margin below, and the logo would touch the top edge.
-    const double room = options_.height - searchBar_->height();
-    searchBar_->setX(kBarMargin).setBottom(background.bottom() - (room < kBarMargin ? 0 : kBarMargin));
+    searchBar_->setX(kBarMargin).setBottom(background.bottom() - kBarMargin);
     listen(QVG.QV_Event_footer, [this](const FooterEvent& event) {
         if (event.phase == FooterEvent::Phase::Selected) tab_ = event;
     });

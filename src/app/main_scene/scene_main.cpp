@@ -16,6 +16,8 @@ namespace tessavo {
 namespace {
 
 constexpr double kHeaderHeight = 65;
+// Keeps the logo off the top edge of a screen without a notch.
+constexpr double kLeastTopInset = 15;
 
 }  // namespace
 
@@ -62,11 +64,12 @@ void scene_main::addSearchRun() {
 }
 
 void scene_main::addBars() {
-    auto& header = front_.add<card_header>({.height = kHeaderHeight + QV_Defaults.topInset,
+    const double headerHeight = kHeaderHeight + std::max(QV_Defaults.topInset, kLeastTopInset);
+    auto& header = front_.add<card_header>({.height = headerHeight,
                                             .search = [this](const std::string& text) { searchRun_->getResults(text); },
                                             .showHelp = [this] { showHelp(); }});
     footer_ = front_.add<card_footer>({.callBack = [this](const FooterEvent& choice) { footerCallback(choice.page); }});
-    header.setX(QV_Defaults.ScreenCenterX).setBottom(QV_Defaults.ScreenTopY + QV_Defaults.topInset + kHeaderHeight);
+    header.setX(QV_Defaults.ScreenCenterX).setBottom(QV_Defaults.ScreenTopY + headerHeight);
     footer_->setX(QV_Defaults.ScreenCenterX).setBottom(QV_Defaults.ScreenBottomY);
     tabArea_ = {QV_Defaults.ScreenLeftX, header.bottom(), QV_Defaults.ScreenRightX, footer_->top()};
 }

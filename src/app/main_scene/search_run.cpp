@@ -6,6 +6,7 @@
 #include "app/search/search_history.h"
 #include "base/utf8.h"
 #include "client/api_connection/api_connection.h"
+#include "framework/QV_Utils/strings.h"
 #include "widgets/popups/not_found.h"
 
 namespace tessavo {
@@ -14,6 +15,17 @@ namespace {
 const char* notFoundKey(const std::vector<SearchRecord>& searches) {
     if (searches.empty() || !searches.front().is_user) return "not_found_explain";
     return searches.front().exists ? "not_found_acttags_explain" : "not_found_account_explain";
+}
+
+// "#travel @mara" for the search "travel @mara".
+std::string withSigns(const std::string& search) {
+    std::string text;
+    for (const std::string& term : string_split(search, " ")) {
+        if (term.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += term.starts_with('@') || term.starts_with('#') ? term : '#' + term;
+    }
+    return text;
 }
 
 }  // namespace
@@ -46,6 +58,7 @@ void SearchRun::showhashtags(const std::string& text, SearchResult result, Socia
     const auto onTracking = [this](const std::string& /*tag*/, bool didTrack) { options_.onTrackingChanged(didTrack); };
     resultFrame_.clean();
     resultFrame_ = open<overlay_hashtags>({.title = utf8::fillIn(title, {text}),
+                                           .headline = withSigns(text),
                                            .hashes = std::move(result.hashtags),
                                            .searches = std::move(result.searches),
                                            .socialSite = site,

@@ -91,7 +91,10 @@ void overlay_copy::createFavorite() {
     isFave_ = QVG.saveFile["favorites"][favoriteKey()].present();
     auto tile = isFave_ ? tileOptions("unfavorite", "unfavorite", {31, 31})
                         : tileOptions(isLive() ? "what_are_live_tags" : "favorite", "favorite", {31, 30});
-    if (isFave_) tile.bottomColor = rgb(208, 53, 1);
+    if (isFave_) {
+        tile.bottomColor = rgb(208, 53, 1);
+        tile.textColor = kWhite;
+    }
     tile.callBack = [this] { tapFavorite(); };
     favorite_.clean();
     favorite_ = strip_->content().add<card_layout>(tile).setLeft(favoriteLeft_).setY(kStripHeight / 2);

@@ -3,12 +3,15 @@
 #include "app/results/overlay_tags.h"
 #include "app/results/popularity.h"
 #include "app/results/tag_buttons.h"
+#include "base/utf8.h"
+#include "widgets/kit/QV_Label.h"
 
 namespace tessavo {
 namespace {
 
 constexpr double kSmallScale = 0.5;
 constexpr double kButtonGap = 25;
+constexpr double kCloseSize = 100;
 
 }  // namespace
 
@@ -20,6 +23,7 @@ overlay_hashtags::overlay_hashtags(Options options)
                                      .travel = 0}),
       options_(std::move(options)) {
     addCloseButton();
+    addHeadline();
 
     const double panelHeight = 0.8 * options_.height;
     auto& panel = page().add<overlay_tags>({.title = options_.title,
@@ -39,13 +43,23 @@ overlay_hashtags::overlay_hashtags(Options options)
 }
 
 void overlay_hashtags::addCloseButton() {
-    auto& area = page().add<Rect>({100, 100}).fill(kClear);
+    auto& area = page().add<Rect>({kCloseSize, kCloseSize}).fill(kClear);
     area.setRight(background().right()).setTop(background().top() + QV_Defaults.topInset).onTap([this] { hide(); });
     page()
         .add<Image>({"app_source_folder/images/1_new_ui/close_button_round.png", 47, 47})
         .tint(setup.COLOR_SUBTEXT)
         .setScale(-1, 1)
         .setPosition(area.position());
+}
+
+void overlay_hashtags::addHeadline() {
+    constexpr double kMargin = 20;
+    auto& headline = page().add<QV_Label>({.text = utf8::shortened(options_.headline, 40),
+                                           .font = FONT_TITLE,
+                                           .fontSize = 44,
+                                           .text_width = options_.width - kMargin - kCloseSize,
+                                           .color = kWhite});
+    headline.setLeft(background().left() + kMargin).setY(background().top() + QV_Defaults.topInset + kCloseSize / 2);
 }
 
 void overlay_hashtags::addTagButtons(overlay_tags& panel, double panelTop) {

@@ -14,6 +14,7 @@ class overlay_hashtags : public SlidePage {
 public:
     struct Options {
         std::string title = "Welcome to overlay_hashtags!";
+        std::string headline;                                // What was searched for, or the name of the list.
         std::vector<std::string> hashes{"test", "vantuxo"};  // Without "#".
         std::vector<SearchRecord> searches;                  // None for a curated list.
         SocialSite socialSite = SocialSite::Instagram;
@@ -38,6 +39,7 @@ protected:
 
 private:
     void addCloseButton();
+    void addHeadline();
     void addTagButtons(overlay_tags& panel, double panelTop);
 
     Options options_;

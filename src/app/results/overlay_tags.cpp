@@ -84,8 +84,11 @@ void overlay_tags::addList(double top, double height) {
         {.width = options_.width, .callBack = [this](const ThemePack& theme) { showTheme(theme); }});
     theme_->setX(options_.width / 2).setTop(themeTop);
 
-    bubbles_ = content.add<TagBubbles>({.width = options_.width, .onTap = [this](std::size_t at) { editTag(at); }});
-    bubbles_->setY(theme_->bottom() + 40);
+    // The bubbles start where the headings do.
+    const double inset = kMargin - bubbles::kMargin;
+    bubbles_ = content.add<TagBubbles>(
+        {.width = options_.width - inset - bubbles::kMargin, .onTap = [this](std::size_t at) { editTag(at); }});
+    bubbles_->setPosition(inset, theme_->bottom() + 40);
     bubbles_->createContent(tags_.shown());
     list_->setScrollLength(bubbles_->scrollLength());
 }

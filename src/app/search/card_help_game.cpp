@@ -14,8 +14,9 @@ constexpr double kChipInset = 40;
 constexpr double kFirstLineGap = 40;
 constexpr double kLinePitch = 50;
 
-constexpr Color kPlaceColors[DailyGame::kQuestionSize] = {rgb(200, 90, 90), rgb(90, 200, 90), rgb(90, 90, 200),
-                                                          rgb(200, 200, 90)};
+// Deep enough to carry white text.
+constexpr Color kPlaceColors[DailyGame::kQuestionSize] = {rgb(196, 72, 80), rgb(36, 138, 76), rgb(90, 90, 200),
+                                                          rgb(168, 116, 16)};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "framework/QV_Utils/strings.h"
 #include "widgets/behaviours/press.h"
 #include "widgets/kit/QV_Label.h"
+#include "widgets/kit/empty_note.h"
 
 namespace tessavo {
 namespace {
@@ -48,6 +49,11 @@ void overlay_history::update_content(const std::vector<HistoryEntry>& history) {
             {.username = history[i].username, .height = 45, .callBack = callBack_});
         rowEnds.at(row) = chip.setLeft(rowEnds.at(row) + kMargin).setY(kRowCenters.at(row)).right();
         chip.show();
+    }
+    if (history.empty()) {
+        addEmptyLine(chipArea_->content(), "empty_history", chipArea_->width() - 2 * kMargin)
+            .setLeft(kMargin)
+            .setTop(10);
     }
     chipArea_->setScrollLength(std::ranges::max(rowEnds));
 }

@@ -42,6 +42,7 @@ private:
 
     Options options_;
     Handle<TableView> table_;
+    Handle<Node> emptyLine_;
     std::vector<const AutocompleteItem*> matches_;
 };
 

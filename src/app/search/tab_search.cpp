@@ -90,7 +90,8 @@ void tab_search::onKeyboard(const InputEvent& event) {
     if (event.phase != InputPhase::Editing) return;
     if (utf8::length(event.text) <= 1) return searchList_.clean();
     if (!searchList_) openSearchList();
-    searchList_->filterContent(event.text);
+    // People type a tag with its sign, but the suggestions are bare names.
+    searchList_->filterContent(std::string_view(event.text).substr(event.text.starts_with('#') ? 1 : 0));
 }
 
 void tab_search::openSearchList() {

@@ -9,7 +9,7 @@
 namespace tessavo {
 namespace {
 
-constexpr double kPillInset = 5;
+constexpr double kPillGap = 5;
 constexpr double kWidestPill = 200;
 constexpr std::size_t kLongestTitle = 40;
 // From the header's centre line to that of the pills.
@@ -43,7 +43,7 @@ void card_theme_display::build() {
 }
 
 void card_theme_display::addPills() {
-    const double left = area_.left() + kPillInset;
+    const double left = area_.left() + kStripMargin;
     if (options_.theme.elements.empty()) {
         auto& plus = pills_.add<card_theme_element>({.title = "+ " + QVG.translate("theme"),
                                                      .color = kCreateGreen,
@@ -54,7 +54,7 @@ void card_theme_display::addPills() {
         plus.setLeft(left);
         return;
     }
-    const double width = std::min(options_.width / ThemePack::kMaxElements - kPillInset, kWidestPill);
+    const double width = std::min(options_.width / ThemePack::kMaxElements - kPillGap, kWidestPill);
     addPillChain(pills_, options_.theme.elements, {.width = width, .horizontal = true}).setLeft(left);
 }
 

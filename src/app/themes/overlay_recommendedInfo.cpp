@@ -15,8 +15,12 @@ overlay_recommendedInfo::overlay_recommendedInfo(Options options)
                 {.width = options.width, .height = options.height, .backdropCloses = false}) {
     const double end = addSection(face().top() + kGap, "recommended_help", "recommended_help2",
                                   {"app_source_folder/images/theme_explain_1.png", 493, 159});
-    addSection(end + 2 * kGap, "recommended_help3", "recommended_help4",
-               {"app_source_folder/images/theme_explain_2.png", 379, 118});
+    const double bottom = addSection(end + 2 * kGap, "recommended_help3", "recommended_help4",
+                                     {"app_source_folder/images/theme_explain_2.png", 379, 118});
+    // The card ends under its content, and stays centred.
+    const double top = face().top();
+    face().setSize(face().width(), bottom + 2 * kGap - top).setTop(top);
+    card().setY(-face().y());
     auto& closeButton = card().add<QV_BackButton>(QV_BackButton::asIcon({
         .image = "app_source_folder/images/close_icon.png",
         .color = grey(0.427),

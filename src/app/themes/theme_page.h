@@ -8,7 +8,7 @@ namespace tessavo {
 // The black page of the theme chooser and of the builder, with its back arrow and title. A touch beside it closes it.
 class ThemePage : public SlidePage {
 protected:
-    static constexpr double kTitleInset = 30;
+    static constexpr double kTitleInset = 20;
 
     // `roomAtRight` is what the title leaves free on its line.
     ThemePage(std::string_view className, Size size, std::string title, double roomAtRight = kTitleInset);

@@ -98,7 +98,8 @@ void BarGraph::addHealthLine(double slope) {
     Node& arrow = addIcon(notes_, "Chart.png", 40, gaining ? setup.UP_GREEN : setup.DOWN_RED);
     arrow.setScale(1, gaining ? 1 : -1).setLeft(area_.left).setY(area_.center().y);
     const double left = arrow.right() + kMargin;
-    addFittedLine(notes_, smallText(QVG.translate(gaining ? "tag_health_more_popular" : "tag_health_less_popular")),
+    const std::string verdict = QVG.translate(gaining ? "tag_health_more_popular" : "tag_health_less_popular");
+    addFittedLine(notes_, {.text = verdict, .font = FONT, .fontSize = 22, .color = setup.COLOR_TEXT},
                   {area_.right - left, kAreaHeight})
         .setLeft(left)
         .setY(arrow.y());

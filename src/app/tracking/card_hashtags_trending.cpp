@@ -40,7 +40,7 @@ void card_hashtags_trending::createContent() {
                                 .font = FONT_LIGHT,
                                 .fontSize = 22,
                                 .width = options_.width - 2 * kMargin,
-                                .align = QVG.left_align,
+                                .align = Align::Left,
                                 .color = setup.COLOR_TEXT});
     subtitle.setTop(kBorder + BusyTitle::kHeight);
 

@@ -5,6 +5,7 @@
 #include "client/api_connection/api_connection.h"
 #include "platform/device/local_time.h"
 #include "widgets/kit/QV_Label.h"
+#include "widgets/kit/empty_note.h"
 
 namespace tessavo {
 namespace {
@@ -29,19 +30,17 @@ Group& addAlertRow(Group& list, const FiredAlert& alert, double width) {
         return row.add<Text>({.text = std::move(text), .font = font, .fontSize = size, .width = wrap, .color = kBlack});
     };
 
-    const Node& heading = addText("ALERT TRIGGERED", FONT, 32).setLeft(face.left + 0.1 * width).setTop(5);
+    const Node& heading = addText("ALERT TRIGGERED", FONT_BOLD, 28).setLeft(face.left + 0.1 * width).setTop(5);
     auto& sign = row.add<Image>({"app_source_folder/images/icon_attention.png", 39, 30});
     sign.tint({1, 0, 0}).setLeft(face.left).setY(heading.y());
-    addText(alert.description, FONT_LIGHT, 28, 0.75 * width).setLeft(face.left).setTop(heading.bottom() + 10);
+    addText(alert.description, FONT, 24, 0.72 * width).setLeft(face.left).setTop(heading.bottom() + 10);
 
     auto& calendar = row.add<Image>({"app_source_folder/images/list_icon_dailytags.png", 39, 39});
     calendar.tint(kBlack).setRight(face.right).setTop(0);
     const std::int64_t time = alert.end_time.value_or(0);
     Node& date = addText(formatLocalTime(time, "%m/%d/%y"), FONT_LIGHT, 22);
     date.setRight(calendar.left() - 5).setY(calendar.y());
-    addText(formatLocalTime(time, "%I:%M:%p"), FONT_LIGHT, 22)
-        .setX(date.x() + date.width() / 4)
-        .setTop(calendar.bottom() + 5);
+    addText(formatLocalTime(time, "%I:%M %p"), FONT_LIGHT, 22).setRight(face.right).setTop(calendar.bottom() + 5);
     return row;
 }
 
@@ -51,7 +50,7 @@ overlay_alertHistory::overlay_alertHistory(Options options)
     : SlidePage("overlay_alertHistory", brisk({options.width, options.height}, options.backgroundColor)),
       options_(std::move(options)) {
     const double left = background().left() + kMargin;
-    const Node& back = addBackButton(kBlack).setLeft(left);
+    const Node& back = addBackButton(kBlack);
     auto& title = page().add<QV_Label>({.text = "ALERT HISTORY",
                                         .font = FONT_TITLE,
                                         .fontSize = 34,
@@ -77,6 +76,11 @@ void overlay_alertHistory::update_content() {
 
 void overlay_alertHistory::showAlerts(const std::vector<FiredAlert>& alerts) {
     list_->content().cleanChildren();
+    if (alerts.empty()) {
+        list_->content()
+            .add<EmptyNote>({"Notifications/Filled.png", "empty_alerts", grey(0.45)})
+            .setPosition(list_->width() / 2, list_->height() / 4);
+    }
     double bottom = 0;
     for (const FiredAlert& alert : alerts) {
         Group& row = addAlertRow(list_->content(), alert, options_.width - 2 * kMargin);

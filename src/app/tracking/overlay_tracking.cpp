@@ -5,6 +5,7 @@
 #include "app/tracking/overlay_trackedTag.h"
 #include "app/tracking/overlay_tracking_configure.h"
 #include "client/records/saved.h"
+#include "widgets/kit/empty_note.h"
 
 namespace tessavo {
 namespace {
@@ -25,6 +26,10 @@ void overlay_tracking::update() {
     rows_.assign(promotions_.size(), {});
     setTitle(fmt::format("TRACKING {}", QVG.saveFile["accountsTracked"].integer().value_or(0)));
     list().setRows(promotions_.size(), kRowHeight);
+    emptyNote_.clean();
+    if (!promotions_.empty()) return;
+    emptyNote_ = page().add<EmptyNote>({"Chart.png", "empty_tracking"});
+    emptyNote_->setY(list().top() + list().height() / 4);
 }
 
 void overlay_tracking::buildRow(Group& row, std::size_t index) {

@@ -31,6 +31,7 @@ private:
     std::vector<TrackedTag> promotions_;
     // One for each tag; empty while its row is out of view.
     std::vector<Handle<overlay_trackedTag>> rows_;
+    Handle<Node> emptyNote_;
 };
 
 }  // namespace tessavo

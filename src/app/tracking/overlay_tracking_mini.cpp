@@ -3,6 +3,7 @@
 #include "app/tracking/change_percent.h"
 #include "app/tracking/overlay_tracking.h"
 #include "app/tracking/row_parts.h"
+#include "widgets/kit/empty_note.h"
 
 namespace tessavo {
 
@@ -25,6 +26,7 @@ void overlay_tracking_mini::update(const std::vector<TrackedTag>& promotions) {
                                           .callBack = search_});
     cloud_->setCenterY(0);
     add<Rect>({width_, cloud_->height()}).fill(setup.COLOR_PRIMARY).toBack();
+    if (promotions.empty()) addEmptyLine(*this, "empty_tracking_card", width_ - 40).setBottom(cloud_->bottom() - 20);
     addChevron(*this, width_).setY(cloud_->y() + titleLabel().y());
 }
 

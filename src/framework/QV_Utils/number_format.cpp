@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number.h"
+#include "framework/QV_Globals.h"
 
 namespace tessavo {
 namespace {
@@ -50,6 +51,12 @@ std::optional<std::string> pretty_number(std::string_view number, NumberKind kin
     const auto value = parseNumber(number);
     if (!value) return std::nullopt;
     return pretty_number(*value, kind, decimals);
+}
+
+std::string withUnit(std::string_view figure, std::string_view unitKey) {
+    // Without the mark, the "K" of a count would make an Arabic label run from left to right.
+    const std::string direction = QVG.left_align == Align::Right ? "\u200F" : "";
+    return direction + std::string(figure) + " " + QVG.translate(unitKey);
 }
 
 double round_decimal(double number, int decimals) {

@@ -20,6 +20,9 @@ std::string pretty_number(double number, NumberKind kind = NumberKind::K, int de
 // Nothing for a text that spells no number.
 std::optional<std::string> pretty_number(std::string_view number, NumberKind kind = NumberKind::K, int decimals = 1);
 
+// A figure and the translation of `unitKey`, in the order of reading: "1.5K Posts".
+std::string withUnit(std::string_view figure, std::string_view unitKey);
+
 // An exact tie goes to the even digit.
 double round_decimal(double number, int decimals = 0);
 

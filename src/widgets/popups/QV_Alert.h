@@ -24,9 +24,9 @@ private:
     Options options_;
     Size size_;
     double buttonHeight_ = QV_Defaults.standardizeSize(100);
-    double titleFontSize_ = QV_Defaults.standardizeSize(44);
-    double messageFontSize_ = QV_Defaults.standardizeSize(34);
-    double buttonFontSize_ = QV_Defaults.standardizeSize(32);
+    double titleFontSize_ = QV_Defaults.standardizeSize(36);
+    double messageFontSize_ = QV_Defaults.standardizeSize(28);
+    double buttonFontSize_ = QV_Defaults.standardizeSize(30);
     Group& back_ = add<Group>();
     Group& front_ = add<Group>();
     BackKeyHandle backKey_;

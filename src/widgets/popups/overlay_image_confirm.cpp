@@ -10,11 +10,12 @@ overlay_image_confirm::overlay_image_confirm(Options options)
                        .buttonRight = options.buttonRight,
                        .onClose = options.onClose},
                       {.width = options.width, .height = options.height}, 15) {
+    constexpr double kGap = 15;
     auto& picture = card().add<Image>({options.image.path, options.image.width, options.image.height});
     // Under a long text, as some languages have it, the picture gives way rather than run into the buttons.
-    const double room = face().bottom() - ChoiceButton::kHeight - bodyBottom();
+    const double room = face().bottom() - ChoiceButton::kHeight - bodyBottom() - kGap;
     if (room > 0 && room < picture.height()) picture.setScale(room / picture.height());
-    picture.setTop(bodyBottom());
+    picture.setY(bodyBottom() + kGap + room / 2);
 }
 
 }  // namespace tessavo

@@ -79,7 +79,7 @@ void overlay_build_theme::addStrips() {
         top = strip.setTop(top).bottom() - kStripOverlap;
         return strip;
     };
-    addStrip(ElementType::ATTN, "attention");
+    addStrip(ElementType::ATTN, "attention_lines");
     addStrip(ElementType::SEP, "separation");
     addStrip(ElementType::SIG, "signature");
     lists_ = addStrip(ElementType::LIST, "personal_lists");
