@@ -59,8 +59,6 @@ void Tour::result() {
     glance("about-themes");
     tapPicture("question_icon.png", 1);
     glance("about-layouts");
-    tapKey("what_are_live_tags");
-    glance("about-live-tags");
     app_.tap("#wanderlust");
     glance("edit-tag");
     for (const char* layout : {"stack", "pyramid", "dot"}) {
@@ -120,11 +118,13 @@ void Tour::themeChooser() {
     stop("post-preview");
     tapKey("use");
     stop("result-with-theme");
+    tapKey("what_are_live_tags");
+    glance("about-live-tags");
     app_.back();
 }
 
 void Tour::analysis() {
-    app_.search("#hiddengems");
+    app_.search("#solotravel");
     app_.tap("ANALYZE");
     stop("analysis");
     app_.tap("click to enter\nyour username");
@@ -156,6 +156,7 @@ void Tour::profile() {
     stop("profile");
     app_.tap("wanderlust");
     stop("toast");
+    app_.advance(10s);
     app_.tap(utf8::upper(QVG.translate("select")));
     glance("about-selecting");
     scrollDown();
@@ -179,7 +180,7 @@ void Tour::tracking() {
     glance("tracking-limit");
     app_.back();
     clearSearchBar();
-    app_.advance(76h);
+    app_.advance(84h);
     app_.resume();
 
     tapKey("tracking");

@@ -15,6 +15,7 @@ namespace {
 constexpr auto kPrompt = "click to enter\nyour username";
 constexpr Millis kRollDelay = 125ms;
 constexpr Millis kRollTime = 1500ms;
+constexpr double kDigitPitch = 30;
 constexpr double kPinHeight = 62;
 // Below the bar lie the tag pin's label and then the caption, each on a line of its own.
 constexpr double kLineHeight = 24;
@@ -45,11 +46,16 @@ void card_tag_rankodds::addGauge() {
         if (view && event.phase == TouchPhase::Began) input().handOver(*view, event);
     };
     readOut_ = add<Group>();
-    counter_ = readOut_->add<QV_RollingNumbers>(
-        {.number = 0, .maxDigits = 2, .color = kClear, .textColor = kWhite, .speed = kRollTime, .callBack = scroll});
+    counter_ = readOut_->add<QV_RollingNumbers>({.number = 0,
+                                                 .maxDigits = 2,
+                                                 .color = kClear,
+                                                 .textColor = kWhite,
+                                                 .speed = kRollTime,
+                                                 .pitch = kDigitPitch,
+                                                 .callBack = scroll});
     // The digits and their sign are centred together.
-    counter_->setPosition(-22, y);
-    readOut_->add<Text>({.text = "%", .font = FONT_BOLD, .fontSize = 50}).setLeft(counter_->right()).setY(y);
+    counter_->setPosition(-17, y);
+    readOut_->add<Text>({.text = "%", .font = FONT_BOLD, .fontSize = 36}).setLeft(counter_->right() - 6).setY(y + 4);
 }
 
 void card_tag_rankodds::rollTo(double odds) {
@@ -57,7 +63,7 @@ void card_tag_rankodds::rollTo(double odds) {
         counter_->change(odds);
         // One digit leaves the counter's left half blank.
         readOut_->stopTransitions();
-        readOut_->to({.x = odds < 10 ? -counter_->width() / 4 : 0, .time = kRollTime, .easing = Easing::InOutSine});
+        readOut_->to({.x = odds < 10 ? -kDigitPitch / 2 : 0, .time = kRollTime, .easing = Easing::InOutSine});
     });
 }
 

@@ -17,10 +17,10 @@ const char* notFoundKey(const std::vector<SearchRecord>& searches) {
     return searches.front().exists ? "not_found_acttags_explain" : "not_found_account_explain";
 }
 
-// "#travel @mara" for the search "travel @mara".
+// "#travel @mara" for the search "travel,@mara".
 std::string withSigns(const std::string& search) {
     std::string text;
-    for (const std::string& term : string_split(search, " ")) {
+    for (const std::string& term : string_split(search, ",")) {
         if (term.empty()) continue;
         if (!text.empty()) text += ' ';
         text += term.starts_with('@') || term.starts_with('#') ? term : '#' + term;

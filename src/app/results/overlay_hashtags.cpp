@@ -12,6 +12,8 @@ namespace {
 constexpr double kSmallScale = 0.5;
 constexpr double kButtonGap = 25;
 constexpr double kCloseSize = 100;
+// All that the headline and the buttons need; a tall screen gives the rest to the tags.
+constexpr double kHeaderRoom = 192;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ overlay_hashtags::overlay_hashtags(Options options)
     addCloseButton();
     addHeadline();
 
-    const double panelHeight = 0.8 * options_.height;
+    const double panelHeight = options_.height - std::min(0.2 * options_.height, QV_Defaults.topInset + kHeaderRoom);
     auto& panel = page().add<overlay_tags>({.title = options_.title,
                                             .hashes = options_.hashes,
                                             .searches = options_.searches,

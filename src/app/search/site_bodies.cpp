@@ -20,7 +20,7 @@ void addAiBody(Group& parent, Box area) {
     frame.setPosition(area.center());
     frame.add<QV_Text>({.text = "NEW! AI generated tags by chatGPT. They are tailored for use on Instagram.",
                         .font = FONT_TITLE,
-                        .fontSize = 65,
+                        .fontSize = 46,
                         .width = 0.75 * area.width(),
                         .height = 0.9 * area.height(),
                         .color = kWhite,

@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view kSeriesKey = "sectectdGraph";
 constexpr Millis kSlideTime = 250ms;
 constexpr double kChoiceHeight = 70;
+// The title and all four choices.
+constexpr double kTallestSheet = 400;
 constexpr double kIconSize = 40;
 constexpr double kMargin = 15;
 
@@ -73,7 +75,8 @@ SeriesPicker::SeriesPicker(const Options& options) : onClose_(options.onClose) {
         .to({.alpha = 0.75, .time = kSlideTime});
 
     auto& sheet = add<Group>();
-    auto& face = sheet.add<Rect>({screen.width, 0.6 * screen.height}).fill(setup.COLOR_SECONDARY);
+    const double height = std::min(0.6 * screen.height, kTallestSheet + QV_Defaults.bottomInset);
+    auto& face = sheet.add<Rect>({screen.width, height}).fill(setup.COLOR_SECONDARY);
     face.setBottom(screen.height / 2);
     auto& title =
         sheet.add<Text>({.text = "Display Data", .font = FONT_TITLE, .fontSize = 26, .color = setup.COLOR_TEXT});
@@ -84,7 +87,7 @@ SeriesPicker::SeriesPicker(const Options& options) : onClose_(options.onClose) {
         row.onTap([this, metric = choice.metric] { close(metric); });
         top += kChoiceHeight;
     }
-    sheet.setY(0.3 * screen.height).to({.y = 0, .time = kSlideTime, .easing = Easing::InOutCirc});
+    sheet.setY(height / 2).to({.y = 0, .time = kSlideTime, .easing = Easing::InOutCirc});
 }
 
 void SeriesPicker::close(std::optional<Metric> choice) {

@@ -29,15 +29,15 @@ double commaRoom(int digits) {
 }  // namespace
 
 QV_RollingNumbers::QV_RollingNumbers(const Options& options)
-    : QV_RollingNumbers(options,
-                        {.window = {2 * kMargin + options.maxDigits * 40 + commaRoom(options.maxDigits) * 10, 60},
-                         .pitch = 40,
-                         .commaGap = 10,
-                         .comma = {12, 17},
-                         .stripFile = "QV_Modules/images/vertical_numbers.png",
-                         .strip = {33, 533},
-                         .stripTop = 10,
-                         .digitStep = 54.3}) {}
+    : QV_RollingNumbers(
+          options, {.window = {2 * kMargin + options.maxDigits * options.pitch + commaRoom(options.maxDigits) * 10, 60},
+                    .pitch = options.pitch,
+                    .commaGap = 10,
+                    .comma = {12, 17},
+                    .stripFile = "QV_Modules/images/vertical_numbers.png",
+                    .strip = {33, 533},
+                    .stripTop = 10,
+                    .digitStep = 54.3}) {}
 
 QV_RollingNumbers::QV_RollingNumbers(const Options& options, Metrics metrics)
     : Container(metrics.window), metrics_(std::move(metrics)), speed_(options.speed) {

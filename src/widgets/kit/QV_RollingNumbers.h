@@ -15,6 +15,7 @@ public:
         Color color = kWhite;
         Color textColor = kBlack;
         Millis speed = 250ms;
+        double pitch = 40;  // From one digit to the next.
         Callback<const TouchEvent&> callBack;
     };
 

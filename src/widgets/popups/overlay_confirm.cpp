@@ -8,7 +8,7 @@ overlay_confirm::overlay_confirm(Options options)
                        .height = options.height,
                        .startScale = 0.8,
                        .leave = {.scale = 0.8, .alpha = 0.1, .time = 200ms}},
-                      0) {}
+                      8) {}
 
 overlay_confirm::overlay_confirm(std::string_view className, const Options& options, Style style, double bodyGap)
     : PopupCard(className, std::move(style)), onClose_(options.onClose) {

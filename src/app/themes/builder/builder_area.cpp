@@ -96,7 +96,7 @@ void BuilderArea::onTrashTap() {
         if (choice != Choice::Right) return;
         while (!pills_.empty()) deletePill(pills_.begin()->first);
     };
-    open<overlay_confirm>({.body = QVG.translate("clear_builder"), .onClose = onClose}).show();
+    open<overlay_confirm>({.body = QVG.translate("clear_builder"), .width = 400, .onClose = onClose}).show();
 }
 
 }  // namespace tessavo
