@@ -83,6 +83,15 @@ TEST_F(Journey, ASuggestionOfTheServerIsSearchedWithOneTap) {
     EXPECT_TRUE(app.shows("#coffee"));
 }
 
+TEST_F(Journey, ATagTypedWithItsSignGetsSuggestionsUntilItIsSearched) {
+    app.openSearchBar();
+    app.type("#coff");
+    EXPECT_TRUE(app.shows("COFFEE"));
+    app.type("ee\n");
+    app.back();
+    EXPECT_FALSE(app.find<overlay_searchList>());
+}
+
 TEST_F(Journey, OnlySuggestionsWithAMatchOutlastTheField) {
     app.search("#travel #food");
     app.back();

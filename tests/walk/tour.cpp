@@ -34,9 +34,11 @@ void Tour::firstStart() {
 }
 
 void Tour::failedSearches() {
-    app_.search("#nosuchtag");
-    glance("not-found");
+    app_.openSearchBar();
+    app_.type("#nosuchtag");
     stop("no-suggestions");
+    app_.pressReturn();
+    glance("not-found");
     app_.search("https://www.instagram.com/p/Cabc123/");
     stop("refused-link");
     app_.tap("Help");

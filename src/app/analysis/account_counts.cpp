@@ -6,12 +6,10 @@
 namespace tessavo {
 
 AccountCounts::AccountCounts(const Options& options) {
-    // Without the mark, the "K" of a count would make that one label run from left to right.
-    const std::string direction = QVG.left_align == Align::Right ? "\u200F" : "";
     double left = 0;
     const auto addCount = [&](std::optional<std::int64_t> count, NumberKind kind, std::string_view key) {
         if (!count) return;
-        const auto text = direction + pretty_number(static_cast<double>(*count), kind) + " " + QVG.translate(key);
+        const auto text = withUnit(pretty_number(static_cast<double>(*count), kind), key);
         auto& label = add<QV_Label>({.text = text, .font = FONT_BOLD, .fontSize = options.fontSize, .color = kBlack});
         left = label.setLeft(left).right() + options.gap;
     };

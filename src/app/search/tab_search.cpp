@@ -86,12 +86,14 @@ void tab_search::updateHistory() {
 }
 
 void tab_search::onKeyboard(const InputEvent& event) {
+    // A tag that is typed with its sign gets the suggestions for its bare name, but only until it is searched.
+    const bool hasSign = event.text.starts_with('#');
+    if (event.phase == InputPhase::Submitted && hasSign) return searchList_.clean();
     if (event.phase == InputPhase::Submitted || event.phase == InputPhase::Ended) return closeEmptySearchList();
     if (event.phase != InputPhase::Editing) return;
     if (utf8::length(event.text) <= 1) return searchList_.clean();
     if (!searchList_) openSearchList();
-    // People type a tag with its sign, but the suggestions are bare names.
-    searchList_->filterContent(std::string_view(event.text).substr(event.text.starts_with('#') ? 1 : 0));
+    searchList_->filterContent(std::string_view(event.text).substr(hasSign ? 1 : 0));
 }
 
 void tab_search::openSearchList() {
