@@ -126,6 +126,8 @@ void Tour::themeChooser() {
 }
 
 void Tour::analysis() {
+    app_.search("#vegan #brunch");
+    glance("result-two-tags");
     app_.search("#solotravel");
     app_.tap("ANALYZE");
     stop("analysis");
@@ -134,8 +136,9 @@ void Tour::analysis() {
     app_.type("mara.travel\n");
     stop("account-lookup");
     tapKey("ok");
-    scrollDown();
     stop("analysis-odds");
+    scrollDown();
+    stop("analysis-end");
     tapKey("one_day");
     app_.tap("1M");
     const auto* chart = app_.find<HistoryChart>();
@@ -149,8 +152,6 @@ void Tour::analysis() {
 
     app_.search("@mara.travel");
     glance("result-account");
-    app_.search("#vegan #brunch");
-    glance("result-two-tags");
 }
 
 void Tour::profile() {
@@ -182,7 +183,7 @@ void Tour::tracking() {
     glance("tracking-limit");
     app_.back();
     clearSearchBar();
-    app_.advance(84h);
+    app_.advance(80h);
     app_.resume();
 
     tapKey("tracking");

@@ -39,7 +39,7 @@ void countSearch() {
 overlay_tags::overlay_tags(Options options)
     : ScreenObject("overlay_tags"), options_(std::move(options)), tags_(selectedTopTagIds(), options_.hashes) {
     const auto& background = add<Rect>({options_.width, options_.height}).fill(options_.color).swallowInput();
-    const double listTop = addHeader() + 45;
+    const double listTop = addHeader() + 50;
 
     auto& layouts = add<overlay_layouts>({.callBack = [this](LayoutType type) { handlelayout(type); }});
     auto& copyBar = add<overlay_copy>({.getHashTags = [this](int count) { return getHashTags(count); },

@@ -32,7 +32,7 @@ overlay_trackedTag::overlay_trackedTag(Options options)
 
     seriesTitle_ =
         add<Text>({.font = FONT_TITLE, .fontSize = 22, .width = size.width - 2 * kMargin, .color = setup.COLOR_ACCENT});
-    seriesTitle_->setAnchor(0.5, 0).setY(headerBottom + kMargin).onTap([this] { openPicker(); });
+    seriesTitle_->setAnchor(0.5, 0).setY(headerBottom + kMargin / 2).onTap([this] { openPicker(); });
 
     addRowSeparator(*this, size);
     graph_ = add<BarGraph>(size);
