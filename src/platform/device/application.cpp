@@ -1,6 +1,7 @@
 #include "platform/device/application.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -72,6 +73,8 @@ Orientation orientationOf(Qt::ScreenOrientation orientation) {
 Application::Application(int& argc, char** argv) : application_(std::make_unique<QApplication>(argc, argv)) {
     QApplication::setApplicationName("tessavo");
     QApplication::setDesktopFileName("tessavo");
+    // The first text has to wait for the list of the system's fonts, so that is read while the window is being made.
+    listingFonts_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
 }
 
 Application::~Application() = default;
@@ -93,7 +96,8 @@ void Application::run(Platform& platform, const std::string& title) {
     const Alarm alarm;
     Window window;
     window.setTitle(QString::fromStdString(title));
-    window.setIcon(QIcon(QString::fromStdString(device().pathOf(Folder::Resources, "icon.png").string())));
+    // Given the file itself, the icon would load its sharper variants too.
+    window.setIcon(QPixmap(QString::fromStdString(device().pathOf(Folder::Resources, "icon.png").string())));
 
     // Starting in the background is no suspend, so the first activation is no resume.
     enum class State { Starting, Active, Suspended } state = State::Starting;
@@ -109,6 +113,7 @@ void Application::run(Platform& platform, const std::string& title) {
         loop().dispatch([&] { stage().orientationChanged.dispatch(orientationOf(orientation)); });
     });
 
+    window.create();
     platform.announce(SystemEvent::Start);
     window.show();
     QApplication::exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,7 @@ public:
 
 private:
     std::unique_ptr<QApplication> application_;
+    std::future<void> listingFonts_;
 };
 
 }  // namespace tessavo

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <filesystem>
+#include <future>
 #include <map>
 
 #include <fmt/core.h>
@@ -11,15 +12,27 @@
 #include "platform/device/device.h"
 #include "platform/device/log.h"
 #include "platform/display/canvas.h"
+#include "platform/display/stage.h"
 
 namespace tessavo {
 namespace {
 
-constexpr qsizetype kCacheBytes = 32 << 20;
+constexpr qsizetype kDecodedBytes = 24 << 20;
+constexpr qsizetype kPreparedBytes = 32 << 20;
+constexpr qsizetype kLeastBytes = 1024;
 constexpr double kLongestSide = 4096;
+constexpr double kMostResampledPixels = 600'000;
+constexpr double kFewestPixelsReadAhead = 150'000;
+
+struct Variant {
+    QString path;
+    QSize size;
+};
 
 struct Library {
-    QCache<QString, QImage> prepared{kCacheBytes};
+    std::map<std::string, std::vector<Variant>> variants;
+    QCache<QString, std::shared_future<QImage>> decoded{kDecodedBytes};
+    QCache<QString, QImage> prepared{kPreparedBytes};
     std::map<std::string, bool, std::less<>> resourceExists;
 };
 
@@ -32,22 +45,49 @@ QString pathOf(const ImageFill& image) {
     return QString::fromStdString(device().pathOf(image.folder, image.file).string());
 }
 
-// The smallest variant that has at least `pixels`, or else the largest.
-QString sharpestPath(const ImageFill& image, QSize pixels) {
-    QString path = pathOf(image);
-    if (image.folder != Folder::Resources) return path;
-    const QString plain = path;
-    const QSize own = QImageReader(plain).size();
-    int scale = 1;
-    for (const int next : {2, 4}) {
-        if (own.width() * scale >= pixels.width() && own.height() * scale >= pixels.height()) break;
-        QString variant = plain;
-        variant.insert(plain.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(next));
-        if (!QFile::exists(variant)) break;
-        path = variant;
-        scale = next;
+std::vector<Variant> findVariants(const QString& plain) {
+    std::vector<Variant> variants{{plain, QImageReader(plain).size()}};
+    for (const int scale : {2, 4}) {
+        QString path = plain;
+        path.insert(plain.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(scale));
+        if (!QFile::exists(path)) break;
+        variants.push_back({path, variants.front().size * scale});
     }
-    return path;
+    return variants;
+}
+
+// The smallest variant that has at least `pixels`, or else the largest.
+Variant sharpest(const ImageFill& image, QSize pixels) {
+    if (image.folder != Folder::Resources) return {pathOf(image), QImageReader(pathOf(image)).size()};
+    std::vector<Variant>& variants = library().variants[image.file];
+    if (variants.empty()) variants = findVariants(pathOf(image));
+    return *std::find_if(variants.begin(), variants.end() - 1, [&](const Variant& variant) {
+        return variant.size.width() >= pixels.width() && variant.size.height() >= pixels.height();
+    });
+}
+
+QImage decode(const QString& path) {
+    QImage picture(path);            // Downloads are named by us, but Qt goes by the content where the name misleads.
+    picture.setDevicePixelRatio(1);  // Qt has read a meaning of its own into the variant's suffix.
+    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return picture;
+}
+
+// A file is decoded once for all the sizes and tints in which it is shown.
+std::shared_future<QImage> decoded(const Variant& file, std::int64_t version, std::launch when) {
+    const QString key = file.path + u'|' + QString::number(version);
+    if (const auto* known = library().decoded.object(key)) return *known;
+    std::shared_future<QImage> picture = std::async(when, decode, file.path);
+    const double bytes =
+        std::clamp<double>(4.0 * file.size.width() * file.size.height(), kLeastBytes, 2 * kDecodedBytes);
+    library().decoded.insert(key, new std::shared_future(picture), static_cast<qsizetype>(bytes));
+    return picture;
+}
+
+QSize wholePixels(Size pixels) {
+    // Rounding up lets pictures that are laid side by side meet without a seam.
+    const auto side = [](double length) { return qCeil(std::clamp(length - 0.01, 1.0, kLongestSide)); };
+    return {side(pixels.width), side(pixels.height)};
 }
 
 QImage tinted(QImage picture, Color tint) {
@@ -65,20 +105,34 @@ QImage tinted(QImage picture, Color tint) {
     return picture;
 }
 
-QImage prepare(const ImageFill& image, QSize pixels, Color tint, double pixelScale) {
-    QImageReader reader(sharpestPath(image, pixels));
-    reader.setDecideFormatFromContent(true);  // Downloads are named by us, whatever they hold.
-    QImage picture = reader.read();
+QImage rounded(const QImage& picture, double radius) {
+    QImage cut(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    cut.fill(Qt::transparent);
+    QPainter painter(&cut);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(picture);
+    painter.drawRoundedRect(cut.rect(), radius, radius);
+    painter.end();
+    return cut;
+}
+
+QImage prepare(const ImageFill& image, std::int64_t version, const PictureLook& look) {
+    const QSize pixels = wholePixels(look.pixels);
+    QImage picture = decoded(sharpest(image, pixels), version, std::launch::deferred).get();
     if (picture.isNull()) return picture;
-    picture.setDevicePixelRatio(1);  // Qt has read a meaning of its own into the variant's suffix.
-    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.scaleX > 1) {
         const int width = std::max(1, qRound(picture.width() / image.scaleX));
         picture = picture.copy((picture.width() - width) / 2, 0, width, picture.height());
     }
-    picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (tint != kWhite) picture = tinted(std::move(picture), tint);
-    return blurred(picture, image.blur * pixelScale);
+    const bool isOversized = picture.width() > 2 * pixels.width() || picture.height() > 2 * pixels.height();
+    if (isOversized || !isStretchedAsPainted(look.pixels)) {
+        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (look.flipX || look.flipY) picture.mirror(look.flipX, look.flipY);
+    if (look.tint != kWhite) picture = tinted(std::move(picture), look.tint);
+    picture = blurred(picture, image.blur * look.pixelScale);
+    return look.cornerRadius > 0 ? rounded(picture, look.cornerRadius) : picture;
 }
 
 }  // namespace
@@ -102,15 +156,26 @@ std::int64_t pictureVersion(const ImageFill& image) {
     return 0;
 }
 
-QImage preparedPicture(const ImageFill& image, std::int64_t version, Size pixels, Color tint, double pixelScale) {
-    // Rounding up lets pictures that are laid side by side meet without a seam.
-    const auto side = [](double length) { return qCeil(std::clamp(length - 0.01, 1.0, kLongestSide)); };
-    const QSize size(side(pixels.width), side(pixels.height));
-    const QString key = toQt(fmt::format("{}|{}|{}|{}x{}|{}|{}|{}", static_cast<int>(image.folder), image.file, version,
-                                         size.width(), size.height(), toQt(tint).rgb(), image.scaleX, image.blur));
+void readAhead(const ImageFill& image, std::int64_t version, Size size) {
+    if (!Stage::exists()) return;
+    const double scale = stage().screen().size.width / stage().visibleArea().width();
+    const Size pixels{size.width * scale, size.height * scale};
+    if (pixels.width * pixels.height < kFewestPixelsReadAhead) return;
+    decoded(sharpest(image, wholePixels(pixels)), version, std::launch::async);
+}
+
+bool isStretchedAsPainted(Size pixels) {
+    return pixels.width * pixels.height > kMostResampledPixels;
+}
+
+QImage preparedPicture(const ImageFill& image, std::int64_t version, const PictureLook& look) {
+    const QSize size = wholePixels(look.pixels);
+    const QString key = toQt(fmt::format("{}|{}|{}|{}x{}|{}|{}|{}|{:d}{:d}|{}", static_cast<int>(image.folder),
+                                         image.file, version, size.width(), size.height(), toQt(look.tint).rgb(),
+                                         image.scaleX, image.blur, look.flipX, look.flipY, qRound(look.cornerRadius)));
     if (const QImage* cached = library().prepared.object(key)) return *cached;
-    QImage picture = prepare(image, size, tint, pixelScale);
-    library().prepared.insert(key, new QImage(picture), std::max<qsizetype>(picture.sizeInBytes(), 1024));
+    QImage picture = prepare(image, version, look);
+    library().prepared.insert(key, new QImage(picture), std::max<qsizetype>(picture.sizeInBytes(), kLeastBytes));
     return picture;
 }
 
@@ -122,6 +187,8 @@ QImage blurred(const QImage& picture, double pixels) {
 }
 
 void forgetPictures() {
+    library().variants.clear();
+    library().decoded.clear();
     library().prepared.clear();
     library().resourceExists.clear();
 }

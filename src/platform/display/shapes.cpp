@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
-#include "platform/display/canvas.h"
+#include "platform/display/bands.h"
 #include "platform/display/pictures.h"
 
 namespace tessavo {
@@ -31,6 +31,16 @@ QBrush gradientBrush(const Gradient& gradient, const Box& box) {
 double preparedScale(double scale) {
     scale = std::max(std::abs(scale), 1.0 / 64);
     return scale > 0.5 && scale < 1.5 ? 1 : std::exp2(std::ceil(std::log2(scale)));
+}
+
+// Half a turn leaves a rounding error.
+bool isNearlyUpright(const Matrix& matrix) {
+    return std::abs(matrix.b) + std::abs(matrix.c) < 1e-9;
+}
+
+bool isCopied(Size prepared, Size shown) {
+    return !isStretchedAsPainted(prepared) && std::abs(shown.width - prepared.width) < 0.5 &&
+           std::abs(shown.height - prepared.height) < 0.5;
 }
 
 Size sizeOf(const Image::Options& options) {
@@ -76,6 +86,7 @@ Shape& Shape::fillGradient(Gradient gradient) {
 
 Shape& Shape::fillImage(ImageFill image) {
     fileVersion_ = pictureVersion(image);
+    readAhead(image, fileVersion_, size_);
     paint_ = std::move(image);
     return tint(kWhite);
 }
@@ -125,7 +136,7 @@ void Shape::draw(const Canvas& canvas) const {
             painter.setBrush(gradientBrush(*gradient, localBounds()));
             drawOutline(canvas);
         } else if (isPlainBox(canvas) && std::min(pixels.width(), pixels.height()) >= 2) {
-            canvas.beginInPixels().fillRect(snapped(pixels, canvas.clip), toQt(color_));
+            fillInBands(canvas, snapped(pixels, canvas.clip), toQt(color_));
         } else {
             painter.setBrush(toQt(color_));
             drawOutline(canvas);
@@ -141,32 +152,45 @@ void Shape::draw(const Canvas& canvas) const {
 
 void Shape::drawOutline(const Canvas& canvas) const {
     const double radius = std::min({cornerRadius_, size_.width / 2, size_.height / 2});
-    canvas.begin().drawRoundedRect(toQt(localBounds()), radius, radius);
+    const int runsPerRow = canvas.painter.pen().style() == Qt::NoPen ? 4 : 8;
+    const Box box = localBounds();
+    // Between the corners, a plain rectangle gives the same pixels for much less.
+    const Box straight = canvas.toPixels.map(Box{box.left, box.top + radius, box.right, box.bottom - radius});
+    drawInBands(canvas, box.grown(strokeWidth_), runsPerRow, [&](QPainter& painter, const QRect& band) {
+        const bool isStraight =
+            canvas.toPixels.isUpright() && band.top() > straight.top && band.bottom() + 1 < straight.bottom;
+        isStraight ? painter.drawRect(toQt(box)) : painter.drawRoundedRect(toQt(box), radius, radius);
+    });
 }
 
 void Shape::drawPicture(const Canvas& canvas, const ImageFill& image) const {
-    const Size wanted{size_.width * canvas.pixelScale * preparedScale(xScale()),
-                      size_.height * canvas.pixelScale * preparedScale(yScale())};
-    const QImage picture = preparedPicture(image, fileVersion_, wanted, color_.withAlpha(1), canvas.pixelScale);
-    if (picture.isNull()) return;
-
+    const Size size{size_.width * canvas.pixelScale * preparedScale(xScale()),
+                    size_.height * canvas.pixelScale * preparedScale(yScale())};
+    PictureLook look{.pixels = size, .tint = color_.withAlpha(1), .pixelScale = canvas.pixelScale};
     Canvas faded = canvas;
     faded.alpha *= color_.a;
     const Box box = localBounds();
+
+    // Most pictures are shown at the size that they were prepared for, and are simply copied.
     const Box pixels = canvas.toPixels.map(box);
-    const bool pixelForPixel = isPlainBox(canvas) && canvas.toPixels.a > 0 && canvas.toPixels.d > 0 &&
-                               std::abs(pixels.width() - picture.width()) < 1.01 &&
-                               std::abs(pixels.height() - picture.height()) < 1.01;
-    if (pixelForPixel) {
-        faded.beginInPixels().drawImage(qRound(pixels.left), qRound(pixels.top), picture);
-    } else if (cornerRadius_ <= 0) {
-        faded.begin().drawImage(toQt(box), picture);
-    } else {
-        QBrush brush(picture);
-        brush.setTransform({box.width() / picture.width(), 0, 0, box.height() / picture.height(), box.left, box.top});
-        canvas.painter.setBrush(brush);
-        drawOutline(faded);
+    if (isNearlyUpright(canvas.toPixels) && isCopied(size, pixels.size())) {
+        look.flipX = canvas.toPixels.a < 0;
+        look.flipY = canvas.toPixels.d < 0;
+        look.cornerRadius = std::min({cornerRadius_, size_.width / 2, size_.height / 2}) * size.width / size_.width;
+        return copyPicture(faded, {qRound(pixels.left), qRound(pixels.top)},
+                           preparedPicture(image, fileVersion_, look));
     }
+
+    const QImage picture = preparedPicture(image, fileVersion_, look);
+    if (picture.isNull()) return;
+    if (cornerRadius_ <= 0) {
+        return drawInBands(faded, box, 3,
+                           [&](QPainter& painter, const QRect&) { painter.drawImage(toQt(box), picture); });
+    }
+    QBrush brush(picture);
+    brush.setTransform({box.width() / picture.width(), 0, 0, box.height() / picture.height(), box.left, box.top});
+    canvas.painter.setBrush(brush);
+    drawOutline(faded);
 }
 
 void Shape::drawVignette(const Canvas& canvas) const {

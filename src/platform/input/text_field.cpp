@@ -97,7 +97,8 @@ public:
         widget->setPalette(paletteFor(options));
         widget->resize(qRound(options.width), qRound(options.height));
         widget->installEventFilter(this);
-        widget->show();
+        // Showing talks to the desktop. A single line can be painted without, and is shown when it gets the focus.
+        if (box) widget->show();
     }
 
     ~Editor() override {
@@ -220,6 +221,7 @@ void TextField::dismissKeyboard() {
 }
 
 void TextField::setEditorFocus(bool focus) const {
+    if (focus) widget().show();
     QFocusEvent event(focus ? QEvent::FocusIn : QEvent::FocusOut, Qt::OtherFocusReason);
     QApplication::sendEvent(&widget(), &event);
     invalidate();

@@ -1,5 +1,7 @@
 #include <QImage>
+#include <QPainter>
 
+#include "platform/device/device.h"
 #include "platform/display/scenes.h"
 #include "platform/display/table_view.h"
 #include "support/screen_driver.h"
@@ -46,6 +48,39 @@ TEST_F(Display, PaintsInOrderWithClippingTintAndAlpha) {
     int green = 0;
     for (int x = 220; x < 420; ++x) green += qGreen(screen.pixel(x, 590)) > 240 && qRed(screen.pixel(x, 590)) == 0;
     EXPECT_GT(green, 0);
+}
+
+// Tall shapes are painted in bands, and those between the corners as parts of a plain rectangle.
+TEST_F(Display, ATranslucentCardHasRoundCornersAndNoSeams) {
+    layer.add<Rect>({640, 960}).fill(kWhite.withAlpha(0.2)).setPosition(320, 480);
+    layer.add<Rect>({400, 801, 60}).fill(kWhite.withAlpha(0.5)).stroke({1, 0, 0}, 8).setPosition(320, 480.3);
+
+    const QImage screen = picture();
+    for (const int x : {50, 120, 320}) {
+        for (int y = 145; y < 815; ++y) ASSERT_EQ(screen.pixel(x, y), screen.pixel(x, 480)) << x << ", " << y;
+    }
+    EXPECT_EQ(screen.pixel(120, 480), qRgb(255, 0, 0));
+    EXPECT_EQ(screen.pixel(320, 880), qRgb(255, 0, 0));
+    EXPECT_EQ(screen.pixel(124, 84), screen.pixel(50, 84));
+}
+
+TEST_F(Display, APictureIsFlippedAndCutRoundWhateverItsFileIsCalled) {
+    QImage halves(64, 64, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    QPainter(&halves).fillRect(32, 0, 32, 64, Qt::blue);
+    const ImageFill download{"download.png", Folder::Temporary};
+    const auto path = device().pathOf(download.folder, download.file);
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(halves.save(QString::fromStdString(path), "jpg"));
+    layer.add<Circle>({100}).fillImage(download).setPosition(100, 100);
+    layer.add<Circle>({100}).fillImage(download).setScale(-1, 1).setPosition(400, 100);
+    layer.add<Rect>({200, 200}).fillImage(download).setRotation(180).setPosition(100, 400);
+
+    const QImage screen = picture();
+    EXPECT_GT(qRed(screen.pixel(30, 100)), 240);
+    EXPECT_EQ(screen.pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_GT(qBlue(screen.pixel(330, 100)), 240);
+    EXPECT_GT(qBlue(screen.pixel(10, 310)), 240);
 }
 
 TEST_F(Display, AMissingPictureWarnsOnceAndDrawsNothing) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/display/canvas.h"
+
+// For the platform's own sources.
+namespace tessavo {
+
+// Qt hands every fill of a hundred runs of pixels or more to its thread pool and waits for it, which takes many times
+// as long as the fill itself. So whatever is blended, smoothed or scaled is drawn in bands that stay below that.
+inline constexpr int kRunsPerBand = 90;
+
+// Calls `draw` once for each band of the pixels that `area` covers, with the painter clipped to that band. `draw` gets
+// the painter in the node's own coordinates and the band in pixels, and makes about `runsPerRow` runs in each row.
+void drawInBands(const Canvas& canvas, const Box& area, int runsPerRow, const auto& draw) {
+    const QRect pixels = snapped(canvas.toPixels.map(area).grown(2), canvas.clip);
+    const int rows = kRunsPerBand / runsPerRow;
+    if (pixels.height() <= rows) return draw(canvas.begin(), pixels);
+    for (int top = pixels.top(); top <= pixels.bottom(); top += rows) {
+        const QRect band(pixels.left(), top, pixels.width(), rows);
+        canvas.painter.save();
+        canvas.beginInPixels().setClipRect(band, Qt::IntersectClip);
+        draw(canvas.begin(), band);
+        canvas.painter.restore();
+    }
+}
+
+// Fills whole pixels with a colour.
+inline void fillInBands(const Canvas& canvas, const QRect& pixels, const QColor& color) {
+    QPainter& painter = canvas.beginInPixels();
+    for (int top = pixels.top(); top <= pixels.bottom(); top += kRunsPerBand) {
+        painter.fillRect(pixels & QRect(pixels.left(), top, pixels.width(), kRunsPerBand), color);
+    }
+}
+
+// Puts a picture on the canvas pixel for pixel. That needs no bands, as long as smoothing is off.
+inline void copyPicture(const Canvas& canvas, QPoint corner, const QImage& picture) {
+    QPainter& painter = canvas.beginInPixels();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(corner, picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+}  // namespace tessavo
