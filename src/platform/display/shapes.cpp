@@ -152,6 +152,7 @@ void Shape::draw(const Canvas& canvas) const {
 
 void Shape::drawOutline(const Canvas& canvas) const {
     const double radius = std::min({cornerRadius_, size_.width / 2, size_.height / 2});
+    // A fill has a run in the middle and soft pixels at both ends, and a stroke has that on either side.
     const int runsPerRow = canvas.painter.pen().style() == Qt::NoPen ? 4 : 8;
     const Box box = localBounds();
     // Between the corners, a plain rectangle gives the same pixels for much less.
@@ -183,10 +184,7 @@ void Shape::drawPicture(const Canvas& canvas, const ImageFill& image) const {
 
     const QImage picture = preparedPicture(image, fileVersion_, look);
     if (picture.isNull()) return;
-    if (cornerRadius_ <= 0) {
-        return drawInBands(faded, box, 3,
-                           [&](QPainter& painter, const QRect&) { painter.drawImage(toQt(box), picture); });
-    }
+    if (cornerRadius_ <= 0) return stretchPicture(faded, box, picture);
     QBrush brush(picture);
     brush.setTransform({box.width() / picture.width(), 0, 0, box.height() / picture.height(), box.left, box.top});
     canvas.painter.setBrush(brush);

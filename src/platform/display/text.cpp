@@ -4,10 +4,18 @@
 #include <QTextLayout>
 #include <deque>
 
-#include "platform/display/canvas.h"
+#include "platform/display/bands.h"
 #include "platform/display/fonts.h"
 
 namespace tessavo {
+namespace {
+
+// Qt keeps letters up to this many pixels ready to paint, and fills the outlines of larger ones anew in every frame.
+constexpr double kLargestKeptLetters = 64;
+constexpr double kMostKeptPixels = 3e6;
+constexpr double kMostEnlargement = 1.15;
+
+}  // namespace
 
 // The lines of a text. All are as high as the font's own, so letters from a fallback font move nothing around them.
 class Text::Layout {
@@ -41,7 +49,50 @@ public:
         return {left, 0, left + widest_, std::min(linesHeight(), size_.height)};
     }
 
-    void draw(const Canvas& canvas, Point corner, Color color) const {
+    void draw(const Canvas& canvas, Point corner, const Options& options) {
+        const Matrix& matrix = canvas.toPixels;
+        const Box area = Matrix{.shift = corner}.map(lineBounds().grown(lineHeight_ / 2));
+        const QSize pixels = (toQt(area).size() * canvas.pixelScale).toSize();
+        const double scale = std::max(matrix.a, matrix.d);
+        if (options.fontSize * scale < kLargestKeptLetters || scale > kMostEnlargement * canvas.pixelScale ||
+            1.0 * pixels.width() * pixels.height() > kMostKeptPixels) {
+            return drawLetters(canvas, corner, options);
+        }
+        if (picture_.size() != pixels)
+            picture_ = pictureOf(canvas, pixels, corner - Point{area.left, area.top}, options);
+        if (matrix.isUpright() &&
+            std::abs(matrix.a - canvas.pixelScale) + std::abs(matrix.d - canvas.pixelScale) < 1e-9) {
+            return copyPicture(canvas, toQt(matrix.map(area)).topLeft().toPoint(), picture_);
+        }
+        stretchPicture(canvas, area, picture_);
+    }
+
+    void forgetPicture() { picture_ = {}; }
+
+private:
+    static constexpr double kTightestLines = 1.2;
+
+    [[nodiscard]] QImage pictureOf(const Canvas& like, QSize pixels, Point corner, const Options& options) const {
+        QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHints(like.painter.renderHints());
+        const double scale = like.pixelScale;
+        drawLetters({painter, {scale, 0, 0, scale}, {0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}, scale}, corner,
+                    options);
+        painter.end();
+        return picture;
+    }
+
+    void drawLetters(const Canvas& canvas, Point corner, const Options& options) const {
+        if (options.emboss) {
+            drawLines(canvas, corner + Point{1, 1}, options.emboss->highlight);
+            drawLines(canvas, corner - Point{1, 1}, options.emboss->shadow);
+        }
+        drawLines(canvas, corner, options.color);
+    }
+
+    void drawLines(const Canvas& canvas, Point corner, Color color) const {
         QPainter& painter = canvas.begin();
         painter.setPen(toQt(color));
         // A line is cropped whole, since half a line reads as a fault; the first one always shows.
@@ -51,9 +102,6 @@ public:
                 lines_[i].draw(&painter, toQt(corner));
         }
     }
-
-private:
-    static constexpr double kTightestLines = 1.2;
 
     void breakIntoLines(QTextLayout& paragraph, const QTextOption& flow, std::optional<double> width) {
         constexpr double kEndless = 1e6;
@@ -77,6 +125,7 @@ private:
     double widest_ = 0;
     double slack_ = 0;  // The share of a line's spare room that lies to its left.
     Size size_;
+    QImage picture_;  // Only of large letters.
 };
 
 Text::Text(Options options) : options_(std::move(options)) {
@@ -100,12 +149,14 @@ Text& Text::setText(std::string text) {
 
 Text& Text::setColor(Color color) {
     options_.color = color;
+    layout_->forgetPicture();
     invalidate();
     return *this;
 }
 
 Text& Text::setEmboss(std::optional<EmbossColors> emboss) {
     options_.emboss = emboss;
+    layout_->forgetPicture();
     invalidate();
     return *this;
 }
@@ -121,12 +172,7 @@ Size Text::measure(const Options& options) {
 
 void Text::draw(const Canvas& canvas) const {
     const Box box = localBounds();
-    const Point corner{box.left, box.top};
-    if (options_.emboss) {
-        layout_->draw(canvas, corner + Point{1, 1}, options_.emboss->highlight);
-        layout_->draw(canvas, corner - Point{1, 1}, options_.emboss->shadow);
-    }
-    layout_->draw(canvas, corner, options_.color);
+    layout_->draw(canvas, {box.left, box.top}, options_);
 }
 
 std::optional<double> largestFittingSize(Text::Options text, TextLimits limits) {

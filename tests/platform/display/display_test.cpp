@@ -83,6 +83,16 @@ TEST_F(Display, APictureIsFlippedAndCutRoundWhateverItsFileIsCalled) {
     EXPECT_GT(qBlue(screen.pixel(10, 310)), 240);
 }
 
+TEST_F(Display, LargeLettersFollowTheirTextColourAndScale) {
+    auto& text = layer.add<Text>({.text = "I", .font = FONT_TITLE, .fontSize = 200, .color = {1, 0, 0}});
+    text.setPosition(320, 480);
+    EXPECT_EQ(picture().pixel(320, 480), qRgb(255, 0, 0));
+    text.setColor({0, 1, 0}).setScale(0.8);
+    EXPECT_EQ(picture().pixel(320, 480), qRgb(0, 255, 0));
+    text.setText("O");
+    EXPECT_EQ(picture().pixel(320, 480), qRgb(0, 0, 0));
+}
+
 TEST_F(Display, AMissingPictureWarnsOnceAndDrawsNothing) {
     for (int i = 0; i < 2; ++i) layer.add<Image>({"nowhere.png", 100, 100});
     EXPECT_EQ(picture().pixel(10, 10), qRgb(0, 0, 0));
