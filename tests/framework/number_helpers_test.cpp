@@ -39,6 +39,8 @@ TEST(NumberFormat, CountsAreCompact) {
     EXPECT_EQ(pretty_number(1023, NumberKind::M), "1023B");
     EXPECT_EQ(pretty_number(2500000, NumberKind::M), "2.4MiB");
     EXPECT_EQ(pretty_number("1500", NumberKind::K, 2), "1.50K");
+    EXPECT_EQ(pretty_number(1e308), "1e+308");
+    EXPECT_EQ(pretty_number(-1e308, NumberKind::T), "-1e+308");
     EXPECT_EQ(pretty_number("abc"), std::nullopt);
 }
 

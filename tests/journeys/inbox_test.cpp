@@ -1,3 +1,4 @@
+#include "app/inbox/overlay_inbox.h"
 #include "client/records/saved.h"
 #include "support/app_driver.h"
 
@@ -22,6 +23,18 @@ TEST_F(Journey, ASupportMessageThatFailsOnceIsKeptAndThenGoesThrough) {
     EXPECT_TRUE(app.shows("Me"));
     EXPECT_EQ(app.find<TextField>()->text(), "");
     EXPECT_EQ(saved::inbox().messages.back().body, "Where are my graphs?");
+}
+
+TEST_F(Journey, APushedMessageRefreshesTheOpenConversationAndKeepsTheDraft) {
+    app.push("An answer", R"({"is_msg": 1})");
+    app.tap(*app.find<TextField>());
+    app.type("Thanks");
+    app.wire().forgetSent();
+
+    app.push("Another one", R"({"is_msg": 1})");
+    EXPECT_EQ(app.findAll<overlay_inbox>().size(), 1);
+    EXPECT_FALSE(app.wire().sent("apis/msg/?").empty());
+    EXPECT_EQ(app.find<TextField>()->text(), "Thanks");
 }
 
 }  // namespace

@@ -82,7 +82,13 @@ void tab_menu::addEntry(std::string label, const std::string& icon, Callback<> a
 }
 
 void tab_menu::openInbox() {
-    open<overlay_inbox>().show();
+    if (inbox_ && inbox_->isOpen()) {
+        inbox_->refresh(false);
+    } else {
+        inbox_.clean();
+        inbox_ = open<overlay_inbox>();
+        inbox_->show();
+    }
     logClick("Write us");
 }
 

@@ -4,12 +4,14 @@
 
 namespace tessavo {
 
+class overlay_inbox;
+
 // The fourth tab: the ways to earn coins, to reach the makers and to read past alerts, and the app's version.
 class tab_menu : public Tab {
 public:
     explicit tab_menu(Options options);
 
-    // Opens the support conversation.
+    // Opens the support conversation, or brings the one that is open up to date.
     void openInbox();
 
 private:
@@ -21,6 +23,7 @@ private:
     void rateApp();
 
     double nextLineY_;
+    Handle<overlay_inbox> inbox_;
 };
 
 }  // namespace tessavo

@@ -17,9 +17,11 @@ struct Scale {
 constexpr Scale kCounts{1000, {"", "K", "M", "B"}};
 constexpr Scale kBytes{1024, {"B", "KiB", "MiB", "GiB"}};
 constexpr int kGroupLength = 3;
+// No real count comes near this, but a damaged one would be written out in up to 300 digits.
+constexpr double kLargestInFull = 1e16;
 
 std::string withCommas(double number) {
-    if (number < kCounts.step || !std::isfinite(number)) return numberText(number);
+    if (number < kCounts.step || number > kLargestInFull || std::isnan(number)) return numberText(number);
     std::string digits = fixedText(number, 0);
     for (auto at = std::ssize(digits) - kGroupLength; at > 0; at -= kGroupLength) {
         digits.insert(digits.begin() + at, ',');
@@ -28,6 +30,7 @@ std::string withCommas(double number) {
 }
 
 std::string compact(double number, const Scale& scale, int decimals) {
+    if (number > kLargestInFull) return numberText(number);
     std::size_t steps = 0;
     double unit = 1;
     for (; steps + 1 < scale.suffixes.size() && unit * scale.step <= number; ++steps) unit *= scale.step;
