@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "client/api_connection/signing.h"
 #include "framework/QV_Utils/maths.h"
 #include "platform/device/files.h"
 #include "stress/tools/chance.h"
@@ -76,23 +75,6 @@ void tryEach(const std::vector<Damage>& all, int sampleSize, const std::function
     std::cerr << "tried " << chosen.size() << " damages of " << all.size() << '\n';
 }
 
-// The JSON in a body, which may be wrapped in a web page.
-std::string_view jsonIn(std::string_view body) {
-    const std::size_t first = body.find('{');
-    return first == std::string_view::npos ? "" : body.substr(first, body.rfind('}') + 1 - first);
-}
-
-// The reply is signed anew, so that the damage gets past that check.
-void damageReply(const Damage& damage, std::string& body) {
-    const std::string_view text = jsonIn(body);
-    Json reply = Json::parse(text, nullptr, false);
-    damage.applyTo(reply);
-    if (JsonView(reply)["data"]["signature"].present() && damage.path.back() != "signature") {
-        reply["data"]["signature"] = sign_return_data(reply["data"]);
-    }
-    body.replace(text.data() - body.data(), text.size(), reply.dump());
-}
-
 std::vector<std::string> visit(const ReplyKind& kind, const std::function<void(std::string&)>& onBody) {
     User user = kind.newUser ? User() : regularUser();
     return visit(user, kind.tour, [&](Wire& wire) {
@@ -114,7 +96,8 @@ TEST(DamagedData, InRepliesAndSitePages) {
             if (!whole.view().present()) whole = JsonValue::parse(jsonIn(body)).value();
         };
         EXPECT_THAT(visit(kind, keepFirst), testing::IsEmpty());
-        tryEach(damagesOf(whole), 1, [&](const Damage& damage) { visit(kind, std::bind_front(damageReply, damage)); });
+        tryEach(damagesOf(whole), 1,
+                [&](const Damage& damage) { visit(kind, [&](std::string& body) { damage.applyToReply(body); }); });
     }
 }
 

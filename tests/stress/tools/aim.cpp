@@ -91,7 +91,8 @@ Aim::Target Aim::atControl() {
         app_.scrollIntoView(*best);
         if (leaf) place = ScreenDriver::centerOf(*leaf);
     });
-    return {place, std::move(name)};
+    // No finger reaches what is still sliding in.
+    return {stage().visibleArea().contains(place) ? place : anywhere(), std::move(name)};
 }
 
 Point Aim::anywhere() {

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "client/api_connection/signing.h"
+
 namespace tessavo::stress {
 namespace {
 
@@ -73,6 +75,23 @@ std::string Damage::describe() const {
 
 void Damage::applyTo(Json& document) const {
     apply(*this, path, document);
+}
+
+void Damage::applyToReply(std::string& body) const {
+    const std::string_view text = jsonIn(body);
+    Json reply = Json::parse(text);
+    applyTo(reply);
+    if (JsonView(reply)["data"]["signature"].present() && path.back() != "signature") {
+        reply["data"]["signature"] = sign_return_data(reply["data"]);
+    }
+    body.replace(text.data() - body.data(), text.size(), reply.dump());
+}
+
+std::string_view jsonIn(std::string_view body) {
+    const std::size_t first = body.find('{');
+    const std::size_t last = body.rfind('}');
+    if (body.starts_with("\x89PNG") || last == std::string_view::npos || last < first) return {};
+    return body.substr(first, last + 1 - first);
 }
 
 std::vector<Damage> damagesOf(JsonView document) {

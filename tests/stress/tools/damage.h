@@ -19,7 +19,12 @@ struct Damage {
 
     [[nodiscard]] std::string describe() const;
     void applyTo(Json& document) const;
+    // The reply is signed anew, so that the damage gets past that check.
+    void applyToReply(std::string& body) const;
 };
+
+// The JSON in a reply's body, which may be a web page around it; empty when there is none.
+std::string_view jsonIn(std::string_view body);
 
 // Each member dropped, nulled, given each other type, and given the awkward values of its own.
 std::vector<Damage> damagesOf(JsonView document);

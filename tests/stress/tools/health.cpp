@@ -20,6 +20,8 @@ using testing::AssertionSuccess;
 constexpr int kMostBackKeys = 100;
 // Longer than the toasts of any run take to show, one after the other.
 constexpr Millis kLongestAfterglow = 5min;
+// A list that has been scrolled, or shows another level, holds a few rows more than a new one.
+constexpr std::size_t kSpareNodes = 100;
 
 bool isLetter(std::string_view text, std::size_t at) {
     return at < text.size() && (std::isalpha(static_cast<unsigned char>(text[at])) || text[at] < 0);
@@ -36,6 +38,12 @@ bool spellsNoNumber(std::string_view shown) {
         }
     }
     return false;
+}
+
+bool spellsEndlessNumber(std::string_view text) {
+    constexpr int kMostDigits = 30;
+    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    return !std::ranges::search_n(text, kMostDigits, true, {}, isDigit).empty();
 }
 
 std::string placeOf(const Node& node) {
@@ -98,6 +106,21 @@ void backOut(AppDriver& app) {
     }
 }
 
+// With every tab made, and the suggestions closed.
+std::size_t nodesOfWholeScene(AppDriver& app) {
+    for (const FooterPage page : {FooterPage::Lists, FooterPage::Profile, FooterPage::Menu, FooterPage::Search}) {
+        loop().dispatch([page] { QVG.QV_Event_footer.dispatch({.phase = FooterEvent::Phase::Set, .page = page}); });
+        backOut(app);
+    }
+    loop().dispatch([] { QVG.QV_Event_keyboard.dispatch({.phase = InputPhase::Editing}); });
+    return Node::count();
+}
+
+void enterScene(AppDriver& app, const std::string& name) {
+    loop().dispatch([&] { scenes().gotoScene(name); });
+    backOut(app);
+}
+
 }  // namespace
 
 std::string classOf(const Node& node) {
@@ -110,7 +133,7 @@ std::string classOf(const Node& node) {
 AssertionResult showsOnlySense(const ScreenDriver& app) {
     for (const Node* node : app.findAll<Node>()) {
         const auto* text = dynamic_cast<const Text*>(node);
-        if (text && spellsNoNumber(text->text())) {
+        if (text && (spellsNoNumber(text->text()) || spellsEndlessNumber(text->text()))) {
             return AssertionFailure() << '"' << text->text() << "\" is shown by " << placeOf(*node);
         }
         if (!std::isfinite(node->x() + node->y() + node->xScale() + node->yScale() + node->rotation())) {
@@ -138,8 +161,12 @@ AssertionResult comesToRest(AppDriver& app) {
 AssertionResult leavesNothingBehind(AppDriver& app) {
     // The stage's root, its three layers, the blank scene and its background.
     constexpr std::size_t kBareNodes = 6;
-    loop().dispatch([] { scenes().gotoScene("QV_Splash_Screen"); });
-    app.settle();
+    const std::size_t used = nodesOfWholeScene(app);
+    enterScene(app, "scene_main");
+    const std::size_t fresh = nodesOfWholeScene(app);
+    if (used > fresh + kSpareNodes) return AssertionFailure() << "The scene grew from " << fresh << " to " << used;
+
+    enterScene(app, "QV_Splash_Screen");
     if (Node::count() != kBareNodes) return AssertionFailure() << Node::count() << " nodes are left.";
     return isAtRest(app);
 }

@@ -5,7 +5,7 @@
 // What has to hold whatever the user and the network have done.
 namespace tessavo::stress {
 
-// No text spells a number that is none, and everything that is visible has a place.
+// No text spells a number that is none or has no end, and everything that is visible has a place.
 testing::AssertionResult showsOnlySense(const ScreenDriver& app);
 
 // Lets the held requests through, oldest first, and those that follow from them.
@@ -15,7 +15,7 @@ void deliverReplies(ScreenDriver& app);
 // over, and nothing ticks.
 testing::AssertionResult comesToRest(AppDriver& app);
 
-// With the main scene gone, nothing of any screen is left.
+// The main scene is no larger than a new one, and with it gone nothing of any screen is left.
 testing::AssertionResult leavesNothingBehind(AppDriver& app);
 
 // The name of the node's class.

@@ -10,6 +10,7 @@
 #include "framework/QV_Utils/maths.h"
 #include "platform/input/input.h"
 #include "platform/outside/outside_clients.h"
+#include "stress/tools/damage.h"
 #include "stress/tools/health.h"
 
 namespace tessavo::stress {
@@ -252,8 +253,20 @@ void Monkey::answerOne() {
     const std::string address = held[place].url.substr(0, held[place].url.find('?'));
     note(fmt::format("answers {} {}", address.substr(std::min(address.find('/', sizeof "https://"), address.size())),
                      reply ? fmt::format("with {} {}", reply->status, reply->body) : "well"));
+    if (chance_.percent(30)) app_.wire().onReply = [this](auto&, HttpResponse& response) { spoil(response.body); };
     app_.wire().releaseOne(place, reply);
     awaitReplies();
+    app_.wire().onReply = {};
+}
+
+// Several faults at once, which stay in the save record and meet those of other replies.
+void Monkey::spoil(std::string& body) {
+    const std::vector<Damage> damages = damagesOf(JsonValue::parse(jsonIn(body)).value_or(JsonValue()));
+    for (int left = chance_.between(1, 4); left > 0 && !damages.empty(); --left) {
+        const Damage& damage = chance_.pick(damages);
+        note("with " + damage.describe());
+        damage.applyToReply(body);
+    }
 }
 
 void Monkey::changeWeather() {

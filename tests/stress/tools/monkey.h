@@ -44,6 +44,7 @@ private:
 
     // The network.
     void answerOne();
+    void spoil(std::string& body);
     void changeWeather();
 
     // The system.
