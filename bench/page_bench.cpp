@@ -11,6 +11,7 @@ namespace {
 constexpr std::int64_t kNow = 1'700'000'000;
 constexpr std::int64_t kMegabyte = 1 << 20;
 constexpr int kTagsPerPost = 20;
+constexpr int kTurns = 21;
 
 // A few tags come in most posts and many in few, as on the sites.
 std::string tagOf(int post, int place) {
@@ -70,17 +71,26 @@ std::string tikTokJson(std::int64_t bytes) {
 // `read` gets the JSON between `before` and `after`, as the site would send it.
 void measureReading(std::string_view site, std::string (*makeJson)(std::int64_t), const auto& read,
                     const std::string& before = "", const std::string& after = "") {
-    const auto timeToRead = [&](const std::string& json) {
-        const std::string page = before + json + after;
-        return medianMilliseconds([&] { benchmark::DoNotOptimize(read(page, {.tag = "sea", .now = kNow}).value()); });
+    const auto timeToRead = [&](const std::string& page) {
+        return millisecondsFor([&] { benchmark::DoNotOptimize(read(page, {.tag = "sea", .now = kNow}).value()); });
     };
     const std::string json = makeJson(kMegabyte);
-    const double bare = medianMilliseconds([&] { benchmark::DoNotOptimize(Json::parse(json)); });
-    const double time = timeToRead(json);
-    printRatio(fmt::format("Reading and ranking a 1 MB {} page, against a bare parse", site), time, bare, "ms", 1.5);
+    const std::string page = before + json + after;
+    const std::string largePage = before + makeJson(4 * kMegabyte) + after;
+    std::vector<double> bareTimes;
+    std::vector<double> times;
+    std::vector<double> largeTimes;
+    // In turns, so that a change in the machine's speed hits all three alike.
+    for (int turn = 0; turn < kTurns; ++turn) {
+        bareTimes.push_back(millisecondsFor([&] { benchmark::DoNotOptimize(Json::parse(json)); }));
+        times.push_back(timeToRead(page));
+        largeTimes.push_back(timeToRead(largePage));
+    }
+    const double time = median(times);
+    printRatio(fmt::format("Reading and ranking a 1 MB {} page, against a bare parse", site), time, median(bareTimes),
+               "ms", 1.5);
     // Linear growth gives 4 and quadratic growth 16; the larger page also fits the processor's caches less well.
-    printRatio(fmt::format("A 4 MB {} page, against the 1 MB page", site), timeToRead(makeJson(4 * kMegabyte)), time,
-               "ms", 5);
+    printRatio(fmt::format("A 4 MB {} page, against the 1 MB page", site), median(largeTimes), time, "ms", 5);
 }
 
 void ReadPages() {

@@ -26,7 +26,7 @@ struct Starts {
 };
 
 void StartUp() {
-    constexpr int kStarts = 11;
+    constexpr int kStarts = 21;
     const TemporaryFolder data;
     Starts app;
     Starts bare;
