@@ -70,6 +70,13 @@ Orientation orientationOf(Qt::ScreenOrientation orientation) {
 
 }  // namespace
 
+std::optional<SystemEvent> Activity::change(bool active) {
+    if (active == (state_ == State::Active) || (!active && state_ == State::Starting)) return std::nullopt;
+    const State before = std::exchange(state_, active ? State::Active : State::Suspended);
+    if (before == State::Starting) return std::nullopt;
+    return active ? SystemEvent::Resume : SystemEvent::Suspend;
+}
+
 Application::Application(int& argc, char** argv) : application_(std::make_unique<QApplication>(argc, argv)) {
     QApplication::setApplicationName("tessavo");
     QApplication::setDesktopFileName("tessavo");
@@ -99,15 +106,11 @@ void Application::run(Platform& platform, const std::string& title) {
     // Given the file itself, the icon would load its sharper variants too.
     window.setIcon(QPixmap(QString::fromStdString(device().pathOf(Folder::Resources, "icon.png").string())));
 
-    // Starting in the background is no suspend, so the first activation is no resume.
-    enum class State { Starting, Active, Suspended } state = State::Starting;
+    Activity activity;
     QObject::connect(application_.get(), &QApplication::applicationStateChanged, &window,
                      [&](Qt::ApplicationState now) {
-                         const bool active = now == Qt::ApplicationActive;
-                         if (active == (state == State::Active)) return;
-                         const State before = std::exchange(state, active ? State::Active : State::Suspended);
-                         if (before != State::Starting)
-                             platform.announce(active ? SystemEvent::Resume : SystemEvent::Suspend);
+                         if (const auto event = activity.change(now == Qt::ApplicationActive))
+                             platform.announce(*event);
                      });
     QObject::connect(window.screen(), &QScreen::orientationChanged, &window, [](Qt::ScreenOrientation orientation) {
         loop().dispatch([&] { stage().orientationChanged.dispatch(orientationOf(orientation)); });

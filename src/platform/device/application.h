@@ -2,15 +2,27 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/geometry.h"
+#include "platform/device/device.h"
 
 class QApplication;
 
 namespace tessavo {
 
 class Platform;
+
+// Turns the window's coming and going into the app's suspend and resume. Starting in the background is no suspend, so
+// the first activation is no resume.
+class Activity {
+public:
+    std::optional<SystemEvent> change(bool active);
+
+private:
+    enum class State { Starting, Active, Suspended } state_ = State::Starting;
+};
 
 // The connection to the desktop, which must be there before any text or picture is made.
 class Application {

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/device/application.h"
 #include "platform/device/desktop.h"
 #include "platform/device/files.h"
 #include "platform/device/local_time.h"
@@ -90,6 +91,23 @@ TEST(Desktop, ASecondLockIsRefusedUntilTheFirstGoes) {
         EXPECT_THAT(FolderLock(folder / "data").problem().value_or(""), testing::HasSubstr("already running"));
     }
     EXPECT_FALSE(FolderLock(folder / "data").problem());
+}
+
+TEST(Desktop, LeavingTheWindowIsSuspendAndOnlyAReturnIsResume) {
+    using Events = std::vector<std::optional<SystemEvent>>;
+    constexpr auto kSuspend = SystemEvent::Suspend;
+    constexpr auto kResume = SystemEvent::Resume;
+    const std::pair<std::vector<bool>, Events> cases[] = {
+        {{true, true, false, false, true}, {{}, {}, kSuspend, {}, kResume}},
+        // Starting in the background.
+        {{false, true, false, true}, {{}, {}, kSuspend, kResume}},
+    };
+    for (const auto& [changes, expected] : cases) {
+        Activity activity;
+        Events events;
+        for (const bool active : changes) events.push_back(activity.change(active));
+        EXPECT_EQ(events, expected);
+    }
 }
 
 TEST(LocalTime, FormatsDatesAndSurvivesAbsurdOnes) {
