@@ -65,7 +65,11 @@ copy_thirty_tags() {
     caption=$(timeout "$patience" xclip -selection clipboard -out 2>/dev/null) && [[ -n $caption ]]
 }
 
-expect_refusal 2 --no-such-option --no-such-option
+# Bad input is refused before anything is written.
+echo '{"API_URL": "http://example.com/"}' >"$scratch/insecure.json"
+expect_refusal 2 --no-such-option --no-such-option --data-dir "$scratch/refused"
+expect_refusal 2 API_URL --settings "$scratch/insecure.json" --data-dir "$scratch/refused"
+[[ ! -e $scratch/refused ]] || fail "a refused start wrote into its data folder"
 
 "$tessavo" --data-dir "$scratch/data" --size 640x960 >"$scratch/app.log" 2>&1 &
 pid=$!
@@ -102,3 +106,10 @@ xdotool type " sun"
 xdotool key Return
 wait_for "the search on the dense screen" grep -qF "sea,sun" "$scratch/dense.log"
 stop_with HUP
+
+# An interrupt is an orderly exit too, which saves.
+"$tessavo" --data-dir "$scratch/interrupted" >"$scratch/interrupted.log" 2>&1 &
+pid=$!
+wait_for "the third window" find_window
+stop_with INT
+test -f "$scratch/interrupted/save_state.json" || fail "nothing saved on SIGINT"
