@@ -65,6 +65,9 @@ TEST(SettingsFile, NamesTheProblemInOneLineWithoutTheValue) {
         EXPECT_FALSE(result.value) << text;
         EXPECT_THAT(result.problem, AllOf(HasSubstr(named), Not(HasSubstr("hush")), Not(HasSubstr("\n"))));
     }
+    for (const std::string& damaged : {std::string("{\"NICE_NAME\": \"\xff\"}"), "{\"a\":" + std::string(5000, '[')}) {
+        EXPECT_THAT(parseSettings(damaged).problem, HasSubstr("JSON"));
+    }
     EXPECT_THAT(readSettingsFile("/no/such.json").problem, HasSubstr("/no/such.json"));
 }
 

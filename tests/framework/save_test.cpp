@@ -65,6 +65,12 @@ TEST_F(SaveTest, EveryDamagedFileIsKeptAndStartUpGoesOn) {
     }
 }
 
+TEST_F(SaveTest, AnEmptyListStandsForAnEmptyRecord) {
+    loadFrom("[]");
+    EXPECT_EQ(QVG.saveFile["tip"].number(), 0);
+    EXPECT_FALSE(fileExists(file.string() + ".damaged"));
+}
+
 TEST_F(SaveTest, StrayBytesAndTheDeepestReplyDoNotCostTheRecord) {
     loadFrom("{\"stored\": \"a\xff\"}");
     constexpr int kDepth = JsonValue::kDefaultDepthLimit;
