@@ -176,14 +176,18 @@ TEST_F(Overlays, APageClosesOnASwipeOfMoreThan100TowardsItsSide) {
     }
 }
 
-TEST_F(Overlays, ATouchThatBreaksOffOnACardDoesNotReachItsBackdrop) {
+TEST_F(Overlays, ATouchFromTheCardClosesItOnlyWhenItReachesTheBackdrop) {
     auto& card = openOnTop<overlay_confirm>({.width = 500, .height = 400});
     card.show();
     app.settle();
     app.press(QV_Defaults.screenCenter());
     input().cancelTouch();
     EXPECT_TRUE(card.isOpen());
-    app.back();
+    app.press(QV_Defaults.screenCenter());
+    app.moveTo({20, 20});
+    app.release();
+    EXPECT_FALSE(card.isOpen());
+    app.settle();
 }
 
 TEST_F(Overlays, AnAlertTakesTheKeyboardFromTheFieldThatItCovers) {

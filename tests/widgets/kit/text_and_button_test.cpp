@@ -108,7 +108,8 @@ TEST_F(Kit, AButtonInAListHandsADragOver) {
 }
 
 TEST_F(Kit, TheBackArrowFiresOnceAsItIsTouched) {
-    layer.add<QV_BackButton>({.callBack = note});
+    layer.add<QV_BackButton>({.color = {255, 127.5, 0}, .callBack = note});
+    EXPECT_EQ(app.find<Image>()->color(), (Color{1, 0.5, 0}));
     app.press(kCenter);
     EXPECT_EQ(calls.size(), 1U);
     app.release();
