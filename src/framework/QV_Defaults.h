@@ -26,6 +26,7 @@ struct ScreenDefaults {
     Lifetime addResizeListener(const Lifetime& owner, Signal<Point>::Listener listener) {
         return resized_.listen(owner, std::move(listener));
     }
+    [[nodiscard]] std::size_t resizeListenerCount() const { return resized_.listenerCount(); }
 
     // A size that grows with the screen, as a whole number.
     [[nodiscard]] double standardizeSize(double size) const;

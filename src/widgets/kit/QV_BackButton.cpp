@@ -1,5 +1,7 @@
 #include "widgets/kit/QV_BackButton.h"
 
+#include "framework/QV_Utils/colors.h"
+
 namespace tessavo {
 
 QV_BackButton::QV_BackButton(Options options)
@@ -8,7 +10,7 @@ QV_BackButton::QV_BackButton(Options options)
     setTouchArea(add<Rect>({options.width, options.height}).fill(kClear));
     const double side = options.iconSizeSquare;
     icon_ = add<Image>({options.image, side, side});
-    icon_->tint(options.color).setX((options.iconLeftOriented ? -1 : 1) * (options.width - side) / 2);
+    icon_->tint(getColor(options.color)).setX((options.iconLeftOriented ? -1 : 1) * (options.width - side) / 2);
     icon_->setRotation(options.rotation.value_or(options.pointLeft ? 180 : 0));
 }
 

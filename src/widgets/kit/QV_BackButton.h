@@ -10,7 +10,7 @@ class QV_BackButton : public ButtonBase {
 public:
     struct Options {
         std::string image = "QV_Modules/images/button_large_greater.png";
-        Color color = kWhite;
+        Color color = kWhite;  // Components may also run from 0 to 255.
         double width = 100;
         double height = 60;
         double iconSizeSquare = 30;

@@ -54,6 +54,7 @@ TEST_F(Loading, ACancelEndsTheWorkAtOnce) {
         app.advance(1s);
         app.tapAt(byArrow ? Point{20, 30} : ScreenDriver::centerOf(*app.findText(QVG.translate("cancel"))));
         EXPECT_FALSE(request.alive());
+        work.complete();  // A reply that was already on its way.
         app.settle();
         EXPECT_EQ(screens(), 0U);
     }

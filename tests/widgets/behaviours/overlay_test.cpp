@@ -17,6 +17,7 @@ protected:
         app.settle();
         EXPECT_EQ(Node::count(), nodesAtStart);
         EXPECT_EQ(QVG.android_button_handler.size(), 0U);
+        EXPECT_EQ(QV_Defaults.resizeListenerCount(), resizeListenersAtStart);
     }
 
     overlay_confirm& showCard(const Callback<>& then = {}) {
@@ -35,6 +36,7 @@ protected:
 
     ScreenDriver app;
     const std::size_t nodesAtStart = Node::count();
+    const std::size_t resizeListenersAtStart = QV_Defaults.resizeListenerCount();
     std::vector<Choice> choices;
 };
 
@@ -77,8 +79,15 @@ TEST_F(Overlays, TheOwnersCleanReportsNothingAndLeavesNoCover) {
     leaving.hide();
     app.advance(100ms);
     leaving.clean();
+
+    bool alertClosed = false;
+    auto& alert = openOnTop<QV_Alert>({.onClose = [&](AlertResult) { alertClosed = true; }});
+    app.advance(300ms);
+    alert.clean();
+    stage().setScreen({{640, 1400}});
     app.settle();
     EXPECT_THAT(choices, IsEmpty());
+    EXPECT_FALSE(alertClosed);
 }
 
 TEST_F(Overlays, ACardMayOpenAnotherOfItsKindAsItCloses) {
@@ -87,6 +96,46 @@ TEST_F(Overlays, ACardMayOpenAnotherOfItsKindAsItCloses) {
     app.tap("Yes");
     app.tap("No");
     EXPECT_THAT(choices, ElementsAre(Choice::Right, Choice::Left));
+}
+
+class TestPage : public SlidePage {
+public:
+    using Options = Side;
+    using SlidePage::Side;
+    explicit TestPage(Side side) : SlidePage("TestPage", {.side = side}) { addBackButton(); }
+};
+
+// Cards and pages of one kind share nothing but their class: cleaning one, however far it has come, leaves the
+// others moving, and their covers go when they arrive.
+TEST_F(Overlays, CleaningOneOfAKindLeavesTheOthersMoving) {
+    auto& growing = showCard();
+    app.advance(100ms);
+    showCard().clean();
+    app.advance(200ms);
+    EXPECT_TRUE(growing.isOpen());
+    EXPECT_EQ(app.find<QV_ScreenCover>(), nullptr);
+
+    growing.hide(Choice::Left);
+    auto& opened = showCard();
+    app.advance(100ms);
+    opened.clean();
+    app.advance(100ms);
+    EXPECT_THAT(choices, ElementsAre(Choice::Left));
+    EXPECT_EQ(app.find<QV_ScreenCover>(), nullptr);
+
+    const Handle coming = openOnTop<TestPage>(TestPage::Side::Right);
+    coming->show();
+    app.advance(100ms);
+    const Handle other = openOnTop<TestPage>(TestPage::Side::Right);
+    other->show();
+    app.advance(100ms);
+    other->clean();
+    app.advance(400ms);
+    ASSERT_TRUE(coming);
+    EXPECT_TRUE(coming->isOpen());
+    EXPECT_EQ(app.find<QV_ScreenCover>(), nullptr);
+    app.back();
+    EXPECT_FALSE(coming);
 }
 
 TEST_F(Overlays, AThousandCardsLeaveNothingBehind) {
@@ -109,13 +158,6 @@ TEST_F(Overlays, APictureGivesWayToALongText) {
     app.back();
 }
 
-class TestPage : public SlidePage {
-public:
-    using Options = Side;
-    using SlidePage::Side;
-    explicit TestPage(Side side) : SlidePage("TestPage", {.side = side}) { addBackButton(); }
-};
-
 TEST_F(Overlays, APageClosesOnASwipeOfMoreThan100TowardsItsSide) {
     for (const auto side : {TestPage::Side::Right, TestPage::Side::Left}) {
         const Handle page = openOnTop<TestPage>(side);
@@ -134,14 +176,18 @@ TEST_F(Overlays, APageClosesOnASwipeOfMoreThan100TowardsItsSide) {
     }
 }
 
-TEST_F(Overlays, ATouchThatBreaksOffOnACardDoesNotReachItsBackdrop) {
+TEST_F(Overlays, ATouchFromTheCardClosesItOnlyWhenItReachesTheBackdrop) {
     auto& card = openOnTop<overlay_confirm>({.width = 500, .height = 400});
     card.show();
     app.settle();
     app.press(QV_Defaults.screenCenter());
     input().cancelTouch();
     EXPECT_TRUE(card.isOpen());
-    app.back();
+    app.press(QV_Defaults.screenCenter());
+    app.moveTo({20, 20});
+    app.release();
+    EXPECT_FALSE(card.isOpen());
+    app.settle();
 }
 
 TEST_F(Overlays, AnAlertTakesTheKeyboardFromTheFieldThatItCovers) {

@@ -46,6 +46,27 @@ TEST_F(Kit, ATextThatFitsAtNoSizeIsCroppedWithAWarning) {
     EXPECT_TRUE(app.hasLogged("WARNING: [1_QV_Text] Text too long for width/height, using original."));
 }
 
+// Whatever a text holds, it is shown as it stands, and a text that cannot fit its box is cut to it.
+TEST_F(Kit, OddTextsAreShownAsTheyStandWithinTheirBoxes) {
+    const Size box{300, 80};
+    for (const std::string& odd :
+         {std::string(), std::string("<b>bold</b> &amp; <br/>%1 {}"), std::string(10'000, 'w')}) {
+        SCOPED_TRACE(odd.substr(0, 20));
+        auto& text = layer.add<QV_Text>({.text = odd, .width = box.width, .height = box.height});
+        auto& label =
+            layer.add<QV_Label>({.text = odd, .width = box.width, .height = box.height, .text_width = box.width});
+        auto& button = layer.add<QV_Button>({.line1 = {.text = odd}, .width = box.width, .height = box.height});
+        for (const Node* shown : std::initializer_list<const Node*>{&text, &label, &button}) {
+            EXPECT_LE(shown->width(), box.width + 1);
+            EXPECT_LE(shown->height(), box.height + 1);
+        }
+        EXPECT_EQ(text.getText(), odd);
+        EXPECT_EQ(label.text().text(), odd);
+        EXPECT_TRUE(odd.empty() || app.findText(odd) != nullptr);
+        layer.cleanChildren();
+    }
+}
+
 TEST_F(Kit, ALinkFiresOnlyWhenReleasedOnItAndActive) {
     auto& link = layer.add<QV_Label>({.text = "more", .blur = true, .callBack = [this] { note(1); }});
     app.savePicture("blurred_link");
@@ -87,7 +108,8 @@ TEST_F(Kit, AButtonInAListHandsADragOver) {
 }
 
 TEST_F(Kit, TheBackArrowFiresOnceAsItIsTouched) {
-    layer.add<QV_BackButton>({.callBack = note});
+    layer.add<QV_BackButton>({.color = {255, 127.5, 0}, .callBack = note});
+    EXPECT_EQ(app.find<Image>()->color(), (Color{1, 0.5, 0}));
     app.press(kCenter);
     EXPECT_EQ(calls.size(), 1U);
     app.release();
