@@ -70,6 +70,13 @@ TEST_F(Search, TheCacheServesATermForTenMinutes) {
     instagram("sea");
     EXPECT_THAT(wire.sent(kTagQuery), SizeIs(2));
     EXPECT_EQ(API->getCache("Sea")->timestamp, kStartTime + 600);
+
+    wire.replace("username=mara", 200, R"({"data": {"user": {"username": "Mara", "edge_followed_by": {},
+                                           "edge_follow": {}, "edge_owner_to_timeline_media": {"edges": []}}}})");
+    instagram("@MARA");
+    const scrapy::CacheEntry& account = *API->getCache("@mara");
+    EXPECT_THAT(account.record, AllOf(Field(&SearchRecord::search, "mara"), Field(&SearchRecord::is_user, true)));
+    EXPECT_EQ(account.identity.value().username, "Mara");
 }
 
 TEST_F(Search, AUselessReplyIsRetriedOnceAndANetworkErrorIsNot) {

@@ -101,8 +101,12 @@ Lifetime Searcher::getTags(const Lifetime& owner, std::string_view text, OnResul
         }
         read(lifetime, site, term, restricted, [this, site, search, position, term](const ReaderAnswer& answer) {
             if (!answer.record) return search->fail();
-            store(site, term.key, *answer.record, answer.identity);
-            search->answer(position, term, *answer.record);
+            // The entry is known by the term, whatever name the site spells the account with.
+            SearchRecord record = *answer.record;
+            record.search = term.search;
+            record.is_user = term.isAccount;
+            store(site, term.key, record, answer.identity);
+            search->answer(position, term, record);
         });
     }
     return lifetime;
