@@ -40,7 +40,8 @@ Group& addAlertRow(Group& list, const FiredAlert& alert, double width) {
     const std::int64_t time = alert.end_time.value_or(0);
     Node& date = addText(formatLocalTime(time, "%m/%d/%y"), FONT_LIGHT, 22);
     date.setRight(calendar.left() - 5).setY(calendar.y());
-    addText(formatLocalTime(time, "%I:%M %p"), FONT_LIGHT, 22).setRight(face.right).setTop(calendar.bottom() + 5);
+    // This list has always written the time as "07:05:PM".
+    addText(formatLocalTime(time, "%I:%M:%p"), FONT_LIGHT, 22).setRight(face.right).setTop(calendar.bottom() + 5);
     return row;
 }
 

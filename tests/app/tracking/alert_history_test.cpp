@@ -21,7 +21,8 @@ TEST(AlertHistory, ListsTheAlertsOfAllTagsNewestFirst) {
     EXPECT_LT(boxOf(wordy).bottom + 30, boxOf("middle").top);
     EXPECT_LT(boxOf("middle").bottom, boxOf("oldest").top);
     EXPECT_FALSE(app.shows("timeless"));
-    EXPECT_TRUE(app.shows(formatLocalTime(1750248000, "%I:%M %p")));
+    // "07:05:PM", with a colon before AM or PM.
+    EXPECT_TRUE(app.shows(formatLocalTime(1750248000, "%I:%M") + ":" + formatLocalTime(1750248000, "%p")));
     app.back();
     EXPECT_EQ(closed, 1);
 }
