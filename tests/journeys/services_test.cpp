@@ -44,6 +44,10 @@ TEST_F(Journey, TheReviewPromptComesAfterAResultAndOnlyWhenItIsDue) {
     app.advance(73h);
     EXPECT_FALSE(isAskedAfterASearch());
     app.resume();
+    app.search("#travel");
+    app.back();  // A result closed within two seconds asks nothing.
+    app.advance(3s);
+    EXPECT_FALSE(app.shows(QVG.translate("how_we_doing")));
     EXPECT_TRUE(isAskedAfterASearch());
     EXPECT_FALSE(isAskedAfterASearch());
 }

@@ -73,6 +73,23 @@ TEST_F(Orbisk, AHostileItemNeitherLeavesTheCacheNorOpensAFile) {
     EXPECT_FALSE(exists(cache.parent_path() / "x_card.png"));
 }
 
+TEST_F(Orbisk, ALoneAppWithoutALinkSnapsBackAndIgnoresTaps) {
+    fetch();
+    QVG.Orbisk_apps.resize(1);
+    QVG.Orbisk_apps[0].url.clear();
+    open();
+    const Point middle = app.centerOf(card(0));
+    app.drag(middle, middle - Point{200, 0});
+    app.advance(1200ms);
+    EXPECT_NEAR(app.centerOf(card(0)).x, middle.x, 1e-6);
+
+    app.logged.clear();
+    app.tap(card(0));
+    app.tap(*app.findPicture("_cardBanner.png"));
+    EXPECT_THAT(app.openedUrls, IsEmpty());
+    EXPECT_THAT(app.logged, IsEmpty());
+}
+
 TEST_F(Orbisk, TheStripSnapsASecondAfterItIsLetGoAndThenRests) {
     fetch();
     open();
