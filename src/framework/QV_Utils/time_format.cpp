@@ -39,6 +39,8 @@ double secondsSince(double stamp) {
 }  // namespace
 
 std::string Age::text() const {
+    // A right-to-left reader meets the unit first.
+    if (QVG.left_align == Align::Right) return QVG.translate(unit) + " " + numberText(value);
     return numberText(value) + " " + QVG.translate(unit);
 }
 

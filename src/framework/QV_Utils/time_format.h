@@ -15,7 +15,7 @@ struct Age {
     // A translation key, from "second" and "seconds" to "month" and "months".
     std::string unit;
 
-    // The value and the translated unit: "3 hours".
+    // The value and the translated unit, "3 hours", in the order in which the language reads.
     [[nodiscard]] std::string text() const;
 };
 

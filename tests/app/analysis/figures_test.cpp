@@ -149,6 +149,12 @@ TEST_F(Figures, ValuesAndChangesAreWrittenOut) {
     EXPECT_THAT(changeBetween(3, 2.999), FieldsAre(Trend::Up, "Up 0 [0%]"));
     EXPECT_EQ(valueText(Metric::RecentOldest, 25 * 3600), "1.04 day");
     EXPECT_EQ(valueText(Metric::Velocity, 90'000.5), "90000.5");
+
+    // A right-to-left reader meets the unit first, and a plain number is not turned round.
+    QVG.left_align = Align::Right;
+    EXPECT_EQ(valueText(Metric::Oldest, 25 * 3600), "day 1.04");
+    EXPECT_EQ(valueText(Metric::Engagement, 12.5), "12.5");
+    QVG.left_align = Align::Left;
 }
 
 TEST(Metrics, CycleThroughThoseThatTheSetHas) {
