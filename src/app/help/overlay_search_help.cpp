@@ -47,7 +47,7 @@ void overlay_search_help::explainAccounts() {
     const Node& wave = page().add<Image>({picture("help_front.png"), width, 99}).setTop(0);
     const Node& strip = page().add<Rect>({width, 120}).fill(kPurple).setTop(wave.bottom() - 20);
     const Node& title = addText("search_help3", FONT_TITLE, kTitleSize, kWhite, 0.9 * width).setTop(strip.top() + 20);
-    addText("search_help4", FONT, kBodySize, kWhite, 0.9 * width).setTop(title.bottom() + 10);
+    addText("search_help4", FONT, kBodySize, kWhite, 0.9 * width).setTop(title.bottom() + 20);
 }
 
 Node& overlay_search_help::addText(std::string_view key, Font font, double fontSize, Color color, double width) {
