@@ -1,6 +1,7 @@
 #include "platform/display/text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QTextLayout>
 #include <deque>
 
@@ -68,6 +69,16 @@ public:
     }
 
     void forgetPicture() { picture_ = {}; }
+
+    // Shaping gives glyph 0 to a character that no font has.
+    [[nodiscard]] bool lacksGlyphs() const {
+        for (const QTextLayout& paragraph : paragraphs_) {
+            for (const QGlyphRun& run : paragraph.glyphRuns()) {
+                if (run.glyphIndexes().contains(0)) return true;
+            }
+        }
+        return false;
+    }
 
 private:
     static constexpr double kTightestLines = 1.2;
@@ -164,6 +175,10 @@ Text& Text::setEmboss(std::optional<EmbossColors> emboss) {
 Box Text::lineBounds() const {
     const Box box = localBounds();
     return Matrix{.shift = {box.left, box.top}}.map(layout_->lineBounds());
+}
+
+bool Text::lacksGlyphs() const {
+    return layout_->lacksGlyphs();
 }
 
 Size Text::measure(const Options& options) {

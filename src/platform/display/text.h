@@ -48,6 +48,9 @@ public:
     // The part of the box that the lines take.
     [[nodiscard]] Box lineBounds() const;
 
+    // Whether some character has a glyph in no font, so that it shows as an empty box.
+    [[nodiscard]] bool lacksGlyphs() const;
+
     // The size that such a text would have.
     static Size measure(const Options& options);
 

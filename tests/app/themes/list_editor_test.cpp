@@ -79,5 +79,16 @@ TEST_F(ListEditor, AListWithAFontConvertsWhatIsTypedWhereItIsTyped) {
     EXPECT_THAT(reports, ElementsAre("𝔞𝔟|é𝔞ℭ𝔟😀𝔠! end"));
 }
 
+TEST_F(ListEditor, ANameInAReversedFontIsTurnedOnlyOnce) {
+    open({.title_text = "ab", .payload_text = "x", .unicode_font = unicode_translator::getFontNumber("Flipped")});
+    const auto fields = app.findAll<TextField>();
+    for (int i = 0; i < 2; ++i) {
+        app.tap(*fields.front());
+        app.tap(*fields.back());
+    }
+    app.tap("Save list");
+    EXPECT_THAT(reports, ElementsAre("ԛɐ|x"));
+}
+
 }  // namespace
 }  // namespace tessavo

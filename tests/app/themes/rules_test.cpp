@@ -51,6 +51,14 @@ TEST(FancyFonts, OnlyWhatWasTypedIsConvertedAndTheCursorStaysBehindIt) {
         EXPECT_EQ(convertTyped(edit, 1).text, text);
         EXPECT_EQ(convertTyped(edit, 1).cursor, cursor);
     }
+
+    // Each font's letters take one or two units, and its cursor pair must know which.
+    for (int font = 1; font <= std::ssize(FONTS()); ++font) {
+        const auto converted = convertTyped({.text = "😀AbZ", .startPosition = 2, .newCharacters = "AbZ"}, font);
+        int units = 0;
+        for (const char32_t character : utf8::decode(converted.text)) units += character > 0xFFFF ? 2 : 1;
+        EXPECT_EQ(converted.cursor, units) << FONTS()[font - 1].name;
+    }
 }
 
 TEST(CaptionCollapse, KeepsEightyCharactersAndTwoLines) {

@@ -143,6 +143,8 @@ TEST_F(Display, TextWrapsAndFitsWhateverItsScript) {
     wrapped.width = one.width - 5;
     EXPECT_DOUBLE_EQ(Text::measure(wrapped).height, 2 * one.height);
     EXPECT_DOUBLE_EQ(Text::measure({.text = "سفر 旅 🌍 \xFF", .font = FONT, .fontSize = 40}).height, one.height);
+    EXPECT_FALSE(Text({.text = "سفر 旅 🌍 𝔞 ⠀\n👩‍👩‍👧", .font = FONT}).lacksGlyphs());
+    EXPECT_TRUE(Text({.text = "a\n\U0010FFFD", .font = FONT}).lacksGlyphs());
 
     EXPECT_EQ(largestFittingSize(line, {.width = one.width}), 40);
     EXPECT_EQ(largestFittingSize(line, {.width = one.width * 0.51}), 20);

@@ -35,7 +35,8 @@ void overlay_custom_list::onEdit(TextField& field, const InputEvent& event) {
     const int font = options_.unicode_font;
     if (font == 0) return;
     if (event.phase == InputPhase::Began && &field == name_.get()) {
-        field.setText(unicode_translator::translate(event.text, font));
+        if (unicode_translator::hasLettersFor(event.text, font))
+            field.setText(unicode_translator::translate(event.text, font));
     } else if (!event.newCharacters.empty()) {
         const auto converted = unicode_translator::convertTyped(event, font);
         field.setText(converted.text).setCursorPosition(converted.cursor);

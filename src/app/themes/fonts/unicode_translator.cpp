@@ -103,6 +103,12 @@ std::string translate(std::string_view text, int font) {
     return utf8::encode(characters);
 }
 
+bool hasLettersFor(std::string_view text, int font) {
+    if (font < 1 || font > std::ssize(FONTS())) return false;
+    const std::u32string& source = fontAt(font).translation.source;
+    return std::ranges::any_of(utf8::decode(text), [&](char32_t c) { return source.find(c) != std::u32string::npos; });
+}
+
 ConvertedEdit convertTyped(const InputEvent& event, int font) {
     const Edit edit{event.text, event.startPosition + 1};
     const auto before = static_cast<std::size_t>(fontAt(font).getStartPosition(edit) - 1);

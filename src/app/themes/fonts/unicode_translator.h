@@ -42,6 +42,9 @@ int getFontNumber(std::string_view name);
 
 // A number that names no font leaves the text as it is.
 std::string translate(std::string_view text, int font);
+// Whether the font would convert some letter of the text. A converted text has none left, but a reversed one would
+// turn around again.
+bool hasLettersFor(std::string_view text, int font);
 
 // What a field should hold after an edit, once the typed characters alone are converted.
 struct ConvertedEdit {
