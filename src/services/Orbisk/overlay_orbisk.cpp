@@ -43,7 +43,7 @@ Shape& addAppPicture(Group& parent, Size size, const CrossPromotion& app, Remote
 }  // namespace
 
 overlay_orbisk::overlay_orbisk(Options options)
-    : Overlay("overlay_orbisk"),
+    : Overlay("overlay_orbisk", options.unique_object),
       options_(std::move(options)),
       layout_(config::kContentSize, std::abs(QV_Defaults.ScreenTopY), options_.width),
       backdrop_(add<Rect>({options_.width, options_.height})),

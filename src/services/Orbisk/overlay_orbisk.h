@@ -16,6 +16,7 @@ public:
         double width = QV_Defaults.ScreenWidth;
         double height = QV_Defaults.ScreenHeight;
         Color background_color = QV_Defaults.COLOR_BACKGROUND;
+        bool unique_object = true;  // Else its id is the bare class name.
         Callback<Action> onClose;
     };
     // Where its centre comes from, and where it goes.

@@ -5,7 +5,8 @@
 
 namespace tessavo {
 
-Overlay::Overlay(std::string_view className) : ScreenObject(className), backKey_(registerBackKey([this] { hide(); })) {
+Overlay::Overlay(std::string_view className, bool unique_object)
+    : ScreenObject(className, unique_object), backKey_(registerBackKey([this] { hide(); })) {
     setPosition(QV_Defaults.screenCenter());
 }
 

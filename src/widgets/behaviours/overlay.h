@@ -21,7 +21,7 @@ public:
     [[nodiscard]] bool isOpen() const { return state_ == State::Open; }
 
 protected:
-    explicit Overlay(std::string_view className);
+    explicit Overlay(std::string_view className, bool unique_object = true);
 
     // Takes the keyboard away, animates out, runs `report` and cleans the overlay.
     void close(Callback<> report);
