@@ -125,18 +125,26 @@ private:
         width = std::clamp(width, 0.0, kEndless);
         const Breaks full = breaksAt(paragraph, width);
         if (full.lines < 2 || full.lastLetters > kOrphanLetters) return width;
+        // Narrower, the lines may break only between words, or "リスト」" would lose its bracket to the next line.
+        const QTextOption flow = paragraph.textOption();
+        QTextOption wordsOnly = flow;
+        wordsOnly.setWrapMode(QTextOption::WordWrap);
+        paragraph.setTextOption(wordsOnly);
         double tooNarrow = 0;
         double enough = width;
         while (enough - tooNarrow > 0.5) {
             const double middle = (tooNarrow + enough) / 2;
-            (breaksAt(paragraph, middle).lines == full.lines ? enough : tooNarrow) = middle;
+            const Breaks narrower = breaksAt(paragraph, middle);
+            (narrower.lines == full.lines && narrower.widest <= middle ? enough : tooNarrow) = middle;
         }
+        paragraph.setTextOption(flow);
         return enough;
     }
 
     struct Breaks {
         int lines = 0;
         int lastLetters = 0;
+        double widest = 0;
     };
 
     static Breaks breaksAt(QTextLayout& paragraph, double width) {
@@ -145,6 +153,7 @@ private:
         for (QTextLine line = paragraph.createLine(); line.isValid(); line = paragraph.createLine()) {
             line.setLineWidth(width);
             ++breaks.lines;
+            breaks.widest = std::max(breaks.widest, line.naturalTextWidth());
             const QString letters = paragraph.text().mid(line.textStart(), line.textLength()).trimmed();
             breaks.lastLetters = static_cast<int>(letters.size());
         }
