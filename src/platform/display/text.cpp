@@ -82,6 +82,8 @@ public:
 
 private:
     static constexpr double kTightestLines = 1.2;
+    static constexpr double kEndless = 1e6;
+    static constexpr int kOrphanLetters = 2;
 
     [[nodiscard]] QImage pictureOf(const Canvas& like, QSize pixels, Point corner, const Options& options) const {
         QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -115,16 +117,59 @@ private:
     }
 
     void breakIntoLines(QTextLayout& paragraph, const QTextOption& flow, std::optional<double> width) {
-        constexpr double kEndless = 1e6;
         paragraph.setTextOption(flow);
         paragraph.setCacheEnabled(true);
+        const double wrap = width ? narrowestWrap(paragraph, *width) : kEndless;
         paragraph.beginLayout();
         for (QTextLine line = paragraph.createLine(); line.isValid(); line = paragraph.createLine()) {
-            line.setLineWidth(std::clamp(width.value_or(kEndless), 0.0, kEndless));
+            line.setLineWidth(wrap);
             widest_ = std::max(widest_, line.naturalTextWidth());
             lines_.push_back(line);
         }
         paragraph.endLayout();
+    }
+
+    // A last line of one or two letters reads as an accident, above all in Japanese, where a line may end between any
+    // two letters. Such a paragraph is wrapped as narrow as it goes in the same number of lines, which fills its last
+    // line and leaves its height, and so every fitted size, as it was.
+    static double narrowestWrap(QTextLayout& paragraph, double width) {
+        width = std::clamp(width, 0.0, kEndless);
+        const Breaks full = breaksAt(paragraph, width);
+        if (full.lines < 2 || full.lastLetters > kOrphanLetters) return width;
+        // Narrower, the lines may break only between words, or "リスト」" would lose its bracket to the next line.
+        const QTextOption flow = paragraph.textOption();
+        QTextOption wordsOnly = flow;
+        wordsOnly.setWrapMode(QTextOption::WordWrap);
+        paragraph.setTextOption(wordsOnly);
+        double tooNarrow = 0;
+        double enough = width;
+        while (enough - tooNarrow > 0.5) {
+            const double middle = (tooNarrow + enough) / 2;
+            const Breaks narrower = breaksAt(paragraph, middle);
+            (narrower.lines == full.lines && narrower.widest <= middle ? enough : tooNarrow) = middle;
+        }
+        paragraph.setTextOption(flow);
+        return enough;
+    }
+
+    struct Breaks {
+        int lines = 0;
+        int lastLetters = 0;
+        double widest = 0;
+    };
+
+    static Breaks breaksAt(QTextLayout& paragraph, double width) {
+        Breaks breaks;
+        paragraph.beginLayout();
+        for (QTextLine line = paragraph.createLine(); line.isValid(); line = paragraph.createLine()) {
+            line.setLineWidth(width);
+            ++breaks.lines;
+            breaks.widest = std::max(breaks.widest, line.naturalTextWidth());
+            const QString letters = paragraph.text().mid(line.textStart(), line.textLength()).trimmed();
+            breaks.lastLetters = static_cast<int>(letters.size());
+        }
+        paragraph.endLayout();
+        return breaks;
     }
 
     [[nodiscard]] double top(std::size_t line) const { return lineHeight_ * static_cast<double>(line); }

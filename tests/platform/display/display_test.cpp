@@ -151,6 +151,17 @@ TEST_F(Display, TextWrapsAndFitsWhateverItsScript) {
     EXPECT_EQ(largestFittingSize(line, {.width = 1}), std::nullopt);
 }
 
+TEST_F(Display, AParagraphLeavesNoLetterOrTwoAloneOnItsLastLine) {
+    const Text::Options line{.text = "すべてのパーツを削除しますか？", .font = FONT, .fontSize = 26};
+    const Size whole = Text::measure(line);
+    Text::Options wrapped = line;
+    wrapped.width = whole.width - 1.5 * line.fontSize;  // Left alone, the last line would hold "か？".
+    const Text& text = layer.add<Text>(wrapped);
+    EXPECT_DOUBLE_EQ(text.height(), 2 * whole.height);
+    EXPECT_DOUBLE_EQ(text.width(), *wrapped.width);
+    EXPECT_LT(text.lineBounds().width(), 0.6 * whole.width);
+}
+
 TEST_F(Display, ATableHoldsOnlyTheRowsInView) {
     auto& table = layer.add<TableView>({.width = 640, .height = 400, .buildRow = [](Group& row, std::size_t i) {
                                             row.add<Text>({.text = std::to_string(i)});
