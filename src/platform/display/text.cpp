@@ -119,23 +119,22 @@ private:
     void breakIntoLines(QTextLayout& paragraph, const QTextOption& flow, std::optional<double> width) {
         paragraph.setTextOption(flow);
         paragraph.setCacheEnabled(true);
-        const double wrap = width ? narrowestWrap(paragraph, *width) : kEndless;
-        paragraph.beginLayout();
-        for (QTextLine line = paragraph.createLine(); line.isValid(); line = paragraph.createLine()) {
-            line.setLineWidth(wrap);
+        const double wrap = std::clamp(width.value_or(kEndless), 0.0, kEndless);
+        const Breaks breaks = breaksAt(paragraph, wrap);
+        if (width && breaks.lines > 1 && breaks.lastLetters <= kOrphanLetters) {
+            breaksAt(paragraph, narrowestWrap(paragraph, wrap, breaks.lines));
+        }
+        for (int i = 0; i < paragraph.lineCount(); ++i) {
+            const QTextLine line = paragraph.lineAt(i);
             widest_ = std::max(widest_, line.naturalTextWidth());
             lines_.push_back(line);
         }
-        paragraph.endLayout();
     }
 
     // A last line of one or two letters reads as an accident, above all in Japanese, where a line may end between any
     // two letters. Such a paragraph is wrapped as narrow as it goes in the same number of lines, which fills its last
     // line and leaves its height, and so every fitted size, as it was.
-    static double narrowestWrap(QTextLayout& paragraph, double width) {
-        width = std::clamp(width, 0.0, kEndless);
-        const Breaks full = breaksAt(paragraph, width);
-        if (full.lines < 2 || full.lastLetters > kOrphanLetters) return width;
+    static double narrowestWrap(QTextLayout& paragraph, double width, int lines) {
         // Narrower, the lines may break only between words, or "リスト」" would lose its bracket to the next line.
         const QTextOption flow = paragraph.textOption();
         QTextOption wordsOnly = flow;
@@ -146,7 +145,7 @@ private:
         while (enough - tooNarrow > 0.5) {
             const double middle = (tooNarrow + enough) / 2;
             const Breaks narrower = breaksAt(paragraph, middle);
-            (narrower.lines == full.lines && narrower.widest <= middle ? enough : tooNarrow) = middle;
+            (narrower.lines == lines && narrower.widest <= middle ? enough : tooNarrow) = middle;
         }
         paragraph.setTextOption(flow);
         return enough;
@@ -158,6 +157,7 @@ private:
         double widest = 0;
     };
 
+    // Lays the paragraph out in lines of the given width; its lines stay until the next call.
     static Breaks breaksAt(QTextLayout& paragraph, double width) {
         Breaks breaks;
         paragraph.beginLayout();
@@ -165,8 +165,8 @@ private:
             line.setLineWidth(width);
             ++breaks.lines;
             breaks.widest = std::max(breaks.widest, line.naturalTextWidth());
-            const QString letters = paragraph.text().mid(line.textStart(), line.textLength()).trimmed();
-            breaks.lastLetters = static_cast<int>(letters.size());
+            breaks.lastLetters = static_cast<int>(
+                QStringView(paragraph.text()).mid(line.textStart(), line.textLength()).trimmed().size());
         }
         paragraph.endLayout();
         return breaks;
