@@ -93,6 +93,25 @@ TEST_F(Display, LargeLettersFollowTheirTextColourAndScale) {
     EXPECT_EQ(picture().pixel(320, 480), qRgb(0, 0, 0));
 }
 
+TEST_F(Display, LargeEmbossedLettersHaveTheirHighlightBelowRightAndTheirShadowAboveLeft) {
+    auto& text = layer.add<Text>({.text = "I",
+                                  .font = FONT_TITLE,
+                                  .fontSize = 200,
+                                  .color = {0, 1, 0},
+                                  .emboss = EmbossColors{.highlight = {1, 0, 0}, .shadow = {0, 0, 1}}});
+    text.setPosition(320, 480).setScale(1.1);
+    const QImage screen = picture();
+    ASSERT_EQ(screen.pixel(320, 480), qRgb(0, 255, 0));
+    // The first pixel past each edge of the stem that is not wholly the letter's.
+    const auto edge = [&](int step, int y) {
+        int x = 320;
+        while (screen.pixel(x, y) == qRgb(0, 255, 0)) x += step;
+        return screen.pixel(x, y);
+    };
+    EXPECT_GT(qRed(edge(1, 480)), qBlue(edge(1, 480)));
+    EXPECT_GT(qBlue(edge(-1, 480)), qRed(edge(-1, 480)));
+}
+
 TEST_F(Display, AMissingPictureWarnsOnceAndDrawsNothing) {
     for (int i = 0; i < 2; ++i) layer.add<Image>({"nowhere.png", 100, 100});
     EXPECT_EQ(picture().pixel(10, 10), qRgb(0, 0, 0));
