@@ -242,6 +242,9 @@ void ScreenDriver::paint() {
     const Size size = stage().screen().size;
     const QSize pixels(qRound(size.width), qRound(size.height));
     if (!frame_ || frame_->size() != pixels) frame_ = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
+    // Large pictures are prepared on other threads, and a test must not depend on whether they are ready in time.
+    // The wait is part of the frame.
+    Stage::awaitPictures();
     QPainter painter(frame_.get());
     stage().paint(painter, {0, 0, size.width, size.height});
 }

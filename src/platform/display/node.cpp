@@ -66,7 +66,7 @@ bool Node::isShown() const {
 }
 
 void Node::invalidate() const {
-    if (Stage::exists() && !stage().needsPaint() && isShown()) stage().invalidate();
+    if (Stage::exists() && !stage().isInvalidated() && isShown()) stage().invalidate();
 }
 
 Box Node::anchored(Size size) const {

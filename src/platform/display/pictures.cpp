@@ -1,6 +1,7 @@
 #include "platform/display/pictures.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <filesystem>
@@ -33,6 +34,8 @@ struct Library {
     std::map<std::string, std::vector<Variant>> variants;
     QCache<QString, std::shared_future<QImage>> decoded{kDecodedBytes};
     QCache<QString, QImage> prepared{kPreparedBytes};
+    std::map<QString, std::shared_future<QImage>> preparing;  // On other threads.
+    int generation = 0;                                       // Tells the pictures of an app that has ended.
     std::map<std::string, bool, std::less<>> resourceExists;
 };
 
@@ -117,22 +120,56 @@ QImage rounded(const QImage& picture, double radius) {
     return cut;
 }
 
-QImage prepare(const ImageFill& image, std::int64_t version, const PictureLook& look) {
-    const QSize pixels = wholePixels(look.pixels);
-    QImage picture = decoded(sharpest(image, pixels), version, std::launch::deferred).get();
+// The file that is read for a look, decoded now or on another thread.
+std::shared_future<QImage> sourceOf(const ImageFill& image, std::int64_t version, const PictureLook& look,
+                                    std::launch when) {
+    return decoded(sharpest(image, wholePixels(look.pixels)), version, when);
+}
+
+// Needs no more than the decoded file, so that it may run on any thread.
+QImage finish(QImage picture, const ImageFill& image, const PictureLook& look) {
     if (picture.isNull()) return picture;
+    const QSize pixels = wholePixels(look.pixels);
     if (image.scaleX > 1) {
         const int width = std::max(1, qRound(picture.width() / image.scaleX));
         picture = picture.copy((picture.width() - width) / 2, 0, width, picture.height());
     }
     const bool isOversized = picture.width() > 2 * pixels.width() || picture.height() > 2 * pixels.height();
-    if (isOversized || !isStretchedAsPainted(look.pixels)) {
+    if (isOversized || !isStretchedAsPainted(look.pixels) || look.isExact) {
         picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     if (look.flipX || look.flipY) picture.mirror(look.flipX, look.flipY);
     if (look.tint != kWhite) picture = tinted(std::move(picture), look.tint);
     picture = blurred(picture, image.blur * look.pixelScale);
     return look.cornerRadius > 0 ? rounded(picture, look.cornerRadius) : picture;
+}
+
+QString keyOf(const ImageFill& image, std::int64_t version, const PictureLook& look) {
+    const QSize size = wholePixels(look.pixels);
+    return toQt(fmt::format("{}|{}|{}|{}x{}|{}|{}|{}|{:d}{:d}{:d}|{}", static_cast<int>(image.folder), image.file,
+                            version, size.width(), size.height(), toQt(look.tint).rgb(), image.scaleX, image.blur,
+                            look.flipX, look.flipY, look.isExact, qRound(look.cornerRadius)));
+}
+
+void keep(const QString& key, const QImage& picture) {
+    library().prepared.insert(key, new QImage(picture), std::max<qsizetype>(picture.sizeInBytes(), kLeastBytes));
+}
+
+// Hands a picture that another thread is finishing to the app's thread, unless a frame has already taken it.
+void announcePrepared(const QString& key, int generation) {
+    auto* app = QCoreApplication::instance();
+    if (!app) return;
+    QMetaObject::invokeMethod(
+        app,
+        [key, generation] {
+            if (generation != library().generation) return;
+            const auto job = library().preparing.find(key);
+            if (job == library().preparing.end()) return;
+            keep(key, job->second.get());  // Its thread is only returning it.
+            library().preparing.erase(job);
+            if (Stage::exists()) stage().picturesArrived();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -169,14 +206,49 @@ bool isStretchedAsPainted(Size pixels) {
 }
 
 QImage preparedPicture(const ImageFill& image, std::int64_t version, const PictureLook& look) {
-    const QSize size = wholePixels(look.pixels);
-    const QString key = toQt(fmt::format("{}|{}|{}|{}x{}|{}|{}|{}|{:d}{:d}|{}", static_cast<int>(image.folder),
-                                         image.file, version, size.width(), size.height(), toQt(look.tint).rgb(),
-                                         image.scaleX, image.blur, look.flipX, look.flipY, qRound(look.cornerRadius)));
+    const QString key = keyOf(image, version, look);
     if (const QImage* cached = library().prepared.object(key)) return *cached;
-    QImage picture = prepare(image, version, look);
-    library().prepared.insert(key, new QImage(picture), std::max<qsizetype>(picture.sizeInBytes(), kLeastBytes));
+    QImage picture = finish(sourceOf(image, version, look, std::launch::deferred).get(), image, look);
+    keep(key, picture);
     return picture;
+}
+
+bool isPreparedAhead(Size pixels) {
+    return isStretchedAsPainted(pixels) && std::max(pixels.width, pixels.height) <= kLongestSide;
+}
+
+std::optional<QImage> preparedAhead(const ImageFill& image, std::int64_t version, PictureLook look) {
+    look.isExact = true;
+    const QString key = keyOf(image, version, look);
+    if (const QImage* cached = library().prepared.object(key)) return *cached;
+    auto& preparing = library().preparing;
+    if (const auto job = preparing.find(key); job != preparing.end()) {
+        if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+        QImage picture = job->second.get();
+        keep(key, picture);
+        preparing.erase(job);
+        return picture;
+    }
+    std::shared_future<QImage> source = sourceOf(image, version, look, std::launch::deferred);
+    preparing[key] = std::async(std::launch::async, [source, image, look, key, generation = library().generation] {
+        QImage picture = finish(source.get(), image, look);
+        announcePrepared(key, generation);
+        return picture;
+    });
+    return std::nullopt;
+}
+
+bool isDecoded(const ImageFill& image, std::int64_t version, const PictureLook& look) {
+    return sourceOf(image, version, look, std::launch::deferred).wait_for(std::chrono::seconds(0)) ==
+           std::future_status::ready;
+}
+
+bool picturesPending() {
+    return !library().preparing.empty();
+}
+
+void awaitPictures() {
+    for (auto& [key, job] : std::exchange(library().preparing, {})) keep(key, job.get());
 }
 
 QImage blurred(const QImage& picture, double pixels) {
@@ -187,6 +259,8 @@ QImage blurred(const QImage& picture, double pixels) {
 }
 
 void forgetPictures() {
+    library().preparing.clear();
+    ++library().generation;
     library().variants.clear();
     library().decoded.clear();
     library().prepared.clear();

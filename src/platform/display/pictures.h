@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
 
 #include "platform/display/shapes.h"
 
@@ -25,6 +26,7 @@ struct PictureLook {
     bool flipX = false;
     bool flipY = false;
     double cornerRadius = 0;  // In pixels.
+    bool isExact = false;     // Resampled to `pixels` even where it is stretched as painted.
 };
 
 // Whether a picture is so large that resampling it would hold up its first frame. It keeps the size of its file,
@@ -33,6 +35,17 @@ bool isStretchedAsPainted(Size pixels);
 
 // Null when the picture can't be read.
 QImage preparedPicture(const ImageFill& image, std::int64_t version, const PictureLook& look);
+
+// Whether a picture that is stretched as painted can be resampled to the size that it is shown at instead, on
+// another thread, so that painting it is a plain copy.
+bool isPreparedAhead(Size pixels);
+// Such a picture once it is ready. Until then it is being prepared, and the stage is told when it is.
+std::optional<QImage> preparedAhead(const ImageFill& image, std::int64_t version, PictureLook look);
+// Whether the file for the look has been decoded, so that preparing it now would not wait.
+bool isDecoded(const ImageFill& image, std::int64_t version, const PictureLook& look);
+// Whether any picture is being prepared on another thread, and a wait until none is.
+bool picturesPending();
+void awaitPictures();
 
 QImage blurred(const QImage& picture, double pixels);
 

@@ -174,12 +174,31 @@ void Shape::drawPicture(const Canvas& canvas, const ImageFill& image) const {
 
     // Most pictures are shown at the size that they were prepared for, and are simply copied.
     const Box pixels = canvas.toPixels.map(box);
-    if (isNearlyUpright(canvas.toPixels) && isCopied(size, pixels.size())) {
-        look.flipX = canvas.toPixels.a < 0;
-        look.flipY = canvas.toPixels.d < 0;
-        look.cornerRadius = std::min({cornerRadius_, size_.width / 2, size_.height / 2}) * size.width / size_.width;
-        return copyPicture(faded, {qRound(pixels.left), qRound(pixels.top)},
-                           preparedPicture(image, fileVersion_, look));
+    const QPoint corner{qRound(pixels.left), qRound(pixels.top)};
+    const auto copiedLook = [&](Size prepared) {
+        PictureLook copied = look;
+        copied.pixels = prepared;
+        copied.flipX = canvas.toPixels.a < 0;
+        copied.flipY = canvas.toPixels.d < 0;
+        copied.cornerRadius =
+            std::min({cornerRadius_, size_.width / 2, size_.height / 2}) * prepared.width / size_.width;
+        return copied;
+    };
+    const bool isUpright = isNearlyUpright(canvas.toPixels);
+    if (isUpright && isCopied(size, pixels.size())) {
+        return copyPicture(faded, corner, preparedPicture(image, fileVersion_, copiedLook(size)));
+    }
+
+    // A picture that is too large to resample in a frame is stretched as it is painted, unless it keeps its size: then
+    // it is resampled to that size on another thread. Until that is ready, it is stretched where its file has been
+    // read, and left out where that would wait.
+    const Size shown{std::abs(pixels.width()), std::abs(pixels.height())};
+    const Size before = std::exchange(shownPixels_, shown).value_or(shown);
+    const bool keepsItsSize = std::abs(before.width - shown.width) + std::abs(before.height - shown.height) < 0.5;
+    if (isUpright && isPreparedAhead(shown) && keepsItsSize) {
+        if (const auto ready = preparedAhead(image, fileVersion_, copiedLook(shown)))
+            return copyPicture(faded, corner, *ready);
+        if (!isDecoded(image, fileVersion_, look)) return;
     }
 
     const QImage picture = preparedPicture(image, fileVersion_, look);

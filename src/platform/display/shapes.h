@@ -67,6 +67,7 @@ private:
     double strokeWidth_ = 0;
     std::optional<double> vignette_;
     std::int64_t fileVersion_ = 0;
+    mutable std::optional<Size> shownPixels_;  // Of a picture, when it was last painted.
 };
 
 class Rect : public Shape {

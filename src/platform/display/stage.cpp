@@ -50,11 +50,24 @@ Insets Stage::safeInsets() const {
 }
 
 void Stage::invalidate() {
-    if (!std::exchange(needsPaint_, true)) onNeedsPaint();
+    if (!std::exchange(isInvalidated_, true)) onNeedsPaint();
+}
+
+bool Stage::needsPaint() const {
+    return isInvalidated_ || picturesPending();
+}
+
+void Stage::picturesArrived() {
+    isInvalidated_ = true;
+    onNeedsPaint();
+}
+
+void Stage::awaitPictures() {
+    tessavo::awaitPictures();
 }
 
 void Stage::paint(QPainter& painter, const Box& pixels) {
-    needsPaint_ = false;
+    isInvalidated_ = false;
     painter.save();
     const Canvas canvas = canvasFor(painter, visibleArea(), pixels);
     const QRect all = snapped(pixels, pixels);
@@ -73,7 +86,11 @@ void Stage::paint(QPainter& painter, const Box& pixels) {
 bool Stage::savePicture(const std::string& path) {
     QImage picture(qRound(screen_.size.width), qRound(screen_.size.height), QImage::Format_RGB32);
     QPainter painter(&picture);
-    paint(painter, {0, 0, screen_.size.width, screen_.size.height});
+    // A picture is not a frame: it waits for all that it shows.
+    for (bool isFirst = true; isFirst || picturesPending(); isFirst = false) {
+        awaitPictures();
+        paint(painter, {0, 0, screen_.size.width, screen_.size.height});
+    }
     painter.end();
     return picture.save(toQt(path));
 }
@@ -85,7 +102,11 @@ bool Stage::savePicture(const Node& node, const std::string& path) const {
     if (picture.isNull()) return false;
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    node.paint(canvasFor(painter, area, pixels));
+    for (bool isFirst = true; isFirst || picturesPending(); isFirst = false) {
+        awaitPictures();
+        picture.fill(Qt::transparent);
+        node.paint(canvasFor(painter, area, pixels));
+    }
     painter.end();
     return picture.save(toQt(path));
 }

@@ -41,10 +41,15 @@ public:
     Signal<> resized;
     Signal<Orientation> orientationChanged;
 
-    // Frames are painted only after something has changed.
+    // Frames are painted only after something has changed, and while a picture that the last one left out is being
+    // prepared. When that is ready, `onNeedsPaint` is called again.
     void invalidate();
-    [[nodiscard]] bool needsPaint() const { return needsPaint_; }
+    [[nodiscard]] bool isInvalidated() const { return isInvalidated_; }
+    [[nodiscard]] bool needsPaint() const;
     Callback<> onNeedsPaint;
+    void picturesArrived();
+    // Waits until the pictures that the last frame left out are ready, so that the next one shows them.
+    static void awaitPictures();
 
     // Paints the visible area into `pixels` of the painter's device.
     void paint(QPainter& painter, const Box& pixels);
@@ -58,7 +63,7 @@ private:
 
     Size content_;
     Screen screen_;
-    bool needsPaint_ = true;
+    bool isInvalidated_ = true;
     Group root_;
     Group& sceneLayer_ = root_.add<Group>();
     Group& overlayLayer_ = root_.add<Group>();

@@ -16,6 +16,71 @@ constexpr double kLargestKeptLetters = 64;
 constexpr double kMostKeptPixels = 3e6;
 constexpr double kMostEnlargement = 1.15;
 
+// Turns letters drawn white on a clear ground into embossed ones: `color` over the highlight, which lies `shift` pixels
+// down and to the right, over the shadow, as far up and to the left. Blended here, since Qt would hand each blend of
+// the whole picture to its thread pool.
+QImage embossed(const QImage& letters, double shift, const EmbossColors& emboss, Color color) {
+    struct Ink {
+        float red, green, blue, alpha;
+    };
+    const auto inkOf = [](Color ink) {
+        const auto alpha = static_cast<float>(std::clamp(ink.a, 0.0, 1.0));
+        const auto part = [&](double value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)) * alpha; };
+        return Ink{part(ink.r), part(ink.g), part(ink.b), alpha};
+    };
+    const Ink inks[] = {inkOf(emboss.highlight), inkOf(emboss.shadow), inkOf(color)};
+    const int width = letters.width();
+    const int height = letters.height();
+    // With a clear border, so that the moved copies need no bounds.
+    const int margin = static_cast<int>(std::ceil(shift)) + 1;
+    const int stride = width + 2 * margin;
+    std::vector<float> cover(static_cast<std::size_t>(stride) * (height + 2 * margin));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(letters.constScanLine(y));
+        float* out = &cover[static_cast<std::size_t>((y + margin) * stride + margin)];
+        for (int x = 0; x < width; ++x) out[x] = static_cast<float>(qAlpha(row[x])) / 255;
+    }
+    // A copy moved by `by` pixels down and right, which need not be whole, is read from four pixels.
+    struct Move {
+        std::ptrdiff_t from;
+        float part;
+    };
+    const auto moveOf = [&](double by) {
+        const double whole = std::floor(by);
+        return Move{-static_cast<std::ptrdiff_t>(whole) * (stride + 1), static_cast<float>(by - whole)};
+    };
+    const Move moves[] = {moveOf(shift), moveOf(-shift)};
+    const auto moved = [&](const float* at, Move move) {
+        const float* from = at + move.from;
+        const float upper = from[0] * (1 - move.part) + from[-1] * move.part;
+        const float lower = from[-stride] * (1 - move.part) + from[-stride - 1] * move.part;
+        return upper * (1 - move.part) + lower * move.part;
+    };
+    const auto byte = [](float value) { return static_cast<int>(value * 255 + 0.5F); };
+    QImage picture(letters.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const float* at = &cover[static_cast<std::size_t>((y + margin) * stride + margin)];
+        for (int x = 0; x < width; ++x, ++at) {
+            const float covers[] = {moved(at, moves[0]), moved(at, moves[1]), *at};
+            if (covers[0] + covers[1] + covers[2] == 0) {
+                row[x] = 0;
+                continue;
+            }
+            Ink sum{};
+            for (int layer = 0; layer < 3; ++layer) {
+                const float kept = 1 - inks[layer].alpha * covers[layer];
+                sum = {inks[layer].red * covers[layer] + sum.red * kept,
+                       inks[layer].green * covers[layer] + sum.green * kept,
+                       inks[layer].blue * covers[layer] + sum.blue * kept,
+                       inks[layer].alpha * covers[layer] + sum.alpha * kept};
+            }
+            row[x] = qRgba(byte(sum.red), byte(sum.green), byte(sum.blue), byte(sum.alpha));
+        }
+    }
+    return picture;
+}
+
 }  // namespace
 
 // The lines of a text. All are as high as the font's own, so letters from a fallback font move nothing around them.
@@ -91,10 +156,11 @@ private:
         QPainter painter(&picture);
         painter.setRenderHints(like.painter.renderHints());
         const double scale = like.pixelScale;
-        drawLetters({painter, {scale, 0, 0, scale}, {0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}, scale}, corner,
-                    options);
+        const Canvas canvas{painter, {scale, 0, 0, scale}, {0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}, scale};
+        drawLines(canvas, corner, options.emboss ? kWhite : options.color);
         painter.end();
-        return picture;
+        // Qt fills large letters as outlines, which would take three fills for an embossed text.
+        return options.emboss ? embossed(picture, scale, *options.emboss, options.color) : picture;
     }
 
     void drawLetters(const Canvas& canvas, Point corner, const Options& options) const {

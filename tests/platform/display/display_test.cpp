@@ -83,6 +83,26 @@ TEST_F(Display, APictureIsFlippedAndCutRoundWhateverItsFileIsCalled) {
     EXPECT_GT(qBlue(screen.pixel(10, 310)), 240);
 }
 
+// Resampling it would hold up a frame, so the frame leaves it out and owes the next one.
+TEST_F(Display, APictureAsLargeAsTheScreenIsPreparedForTheFrameAfter) {
+    QImage halves(900, 1200, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    QPainter(&halves).fillRect(450, 0, 450, 1200, Qt::blue);
+    const ImageFill download{"large.png", Folder::Temporary};
+    const auto path = device().pathOf(download.folder, download.file);
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(halves.save(QString::fromStdString(path)));
+    layer.add<Rect>({640, 960}).fillImage(download).setPosition(320, 480);
+
+    app.paint();
+    EXPECT_TRUE(stage().needsPaint());
+    const QImage screen = picture();
+    EXPECT_FALSE(stage().needsPaint());
+    EXPECT_EQ(screen.pixel(318, 480), qRgb(255, 0, 0));
+    EXPECT_EQ(screen.pixel(322, 480), qRgb(0, 0, 255));
+    EXPECT_EQ(screen.pixel(639, 959), qRgb(0, 0, 255));
+}
+
 TEST_F(Display, LargeLettersFollowTheirTextColourAndScale) {
     auto& text = layer.add<Text>({.text = "I", .font = FONT_TITLE, .fontSize = 200, .color = {1, 0, 0}});
     text.setPosition(320, 480);
@@ -91,6 +111,25 @@ TEST_F(Display, LargeLettersFollowTheirTextColourAndScale) {
     EXPECT_EQ(picture().pixel(320, 480), qRgb(0, 255, 0));
     text.setText("O");
     EXPECT_EQ(picture().pixel(320, 480), qRgb(0, 0, 0));
+}
+
+TEST_F(Display, LargeEmbossedLettersHaveTheirHighlightBelowRightAndTheirShadowAboveLeft) {
+    auto& text = layer.add<Text>({.text = "I",
+                                  .font = FONT_TITLE,
+                                  .fontSize = 200,
+                                  .color = {0, 1, 0},
+                                  .emboss = EmbossColors{.highlight = {1, 0, 0}, .shadow = {0, 0, 1}}});
+    text.setPosition(320, 480).setScale(1.1);
+    const QImage screen = picture();
+    ASSERT_EQ(screen.pixel(320, 480), qRgb(0, 255, 0));
+    // The first pixel past each edge of the stem that is not wholly the letter's.
+    const auto edge = [&](int step, int y) {
+        int x = 320;
+        while (screen.pixel(x, y) == qRgb(0, 255, 0)) x += step;
+        return screen.pixel(x, y);
+    };
+    EXPECT_GT(qRed(edge(1, 480)), qBlue(edge(1, 480)));
+    EXPECT_GT(qBlue(edge(-1, 480)), qRed(edge(-1, 480)));
 }
 
 TEST_F(Display, AMissingPictureWarnsOnceAndDrawsNothing) {
