@@ -1,5 +1,6 @@
 #include "platform/device/application.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
@@ -82,6 +83,10 @@ Application::Application(int& argc, char** argv) : application_(std::make_unique
     QApplication::setDesktopFileName("tessavo");
     // The first text has to wait for the list of the system's fonts, so that is read while the window is being made.
     listingFonts_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // Text fields report their changes to the desktop's accessibility service, and the first report connects to it,
+    // which may mean starting a message bus and takes milliseconds of waiting. That wait is better spent now, while
+    // the list of the system's fonts is read beside it, than in the middle of the first screen.
+    QAccessible::isActive();
 }
 
 Application::~Application() = default;
@@ -103,8 +108,11 @@ void Application::run(Platform& platform, const std::string& title) {
     const Alarm alarm;
     Window window;
     window.setTitle(QString::fromStdString(title));
-    // Given the file itself, the icon would load its sharper variants too.
-    window.setIcon(QPixmap(QString::fromStdString(device().pathOf(Folder::Resources, "icon.png").string())));
+    // The icon is no part of the first frame, which decoding it would delay. Given the file itself, the icon would load
+    // its sharper variants too.
+    window.afterFirstFrame([&window] {
+        window.setIcon(QPixmap(QString::fromStdString(device().pathOf(Folder::Resources, "icon.png").string())));
+    });
 
     Activity activity;
     QObject::connect(application_.get(), &QApplication::applicationStateChanged, &window,
