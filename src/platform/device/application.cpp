@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -108,11 +110,13 @@ void Application::run(Platform& platform, const std::string& title) {
     const Alarm alarm;
     Window window;
     window.setTitle(QString::fromStdString(title));
-    // The icon is no part of the first frame, which decoding it would delay. Given the file itself, the icon would load
-    // its sharper variants too.
-    window.afterFirstFrame([&window] {
-        window.setIcon(QPixmap(QString::fromStdString(device().pathOf(Folder::Resources, "icon.png").string())));
+    // The icon is no part of the first frame, so it is decoded beside the building of the main scene and set once that
+    // is on the screen. Reading it loads the picture formats, which the first picture would otherwise wait for. Given
+    // the file itself, the icon would load its sharper variants too.
+    auto icon = std::async(std::launch::async, [path = device().pathOf(Folder::Resources, "icon.png").string()] {
+        return QImage(QString::fromStdString(path));
     });
+    window.afterFirstFrame([&window, &icon] { window.setIcon(QPixmap::fromImage(icon.get())); });
 
     Activity activity;
     QObject::connect(application_.get(), &QApplication::applicationStateChanged, &window,
