@@ -9,7 +9,7 @@
 #include "platform/device/application.h"
 #include "platform/device/desktop.h"
 #include "platform/platform.h"
-#include "sample/sample_server.h"
+#include "sample/sample_process.h"
 
 namespace tessavo {
 namespace {
@@ -29,11 +29,13 @@ int run(const CommandLine& options, Settings settings, char** argv) {
     const FolderLock lock(folders.documents);
     if (lock.problem()) return refuse(kCannotRun, *lock.problem());
 
-    std::optional<SampleServer> sample;
-    if (!isLive) settings = sample.emplace(SampleServer::Options{.dataFolder = folders.documents}).settings(settings);
+    // The server starts while the window is being made.
+    std::optional<SampleProcess> sample;
+    if (!isLive) sample.emplace(folders.documents);
 
     int argc = 1;  // The options are ours, not the toolkit's.
     Application application(argc, argv);
+    if (sample) settings = sample->settings(std::move(settings));
     const SystemClock clock;
     const Screen screen{options.size.value_or(application.defaultWindowSize())};
     Platform platform(clock, {folders, config::kContentSize, screen, config::kFramesPerSecond});

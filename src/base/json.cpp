@@ -133,6 +133,12 @@ JsonValue::JsonValue(Json json) : json_(std::make_shared<const Json>(std::move(j
 
 JsonValue::JsonValue(JsonView view) : json_(std::make_shared<const Json>(view.raw())) {}
 
+JsonValue JsonValue::part(JsonView inside) const {
+    JsonValue kept;
+    if (json_ && inside.present()) kept.json_ = std::shared_ptr<const Json>(json_, &inside.raw());
+    return kept;
+}
+
 std::optional<JsonValue> JsonValue::parse(std::string_view text, int depthLimit) {
     if (nestedDeeperThan(text, depthLimit)) return std::nullopt;
     Json json = Json::parse(text, nullptr, false);

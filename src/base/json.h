@@ -77,6 +77,9 @@ public:
     // Nothing for a text that is not JSON or is nested too deeply.
     static std::optional<JsonValue> parse(std::string_view text, int depthLimit = kDefaultDepthLimit);
 
+    // A member or element of this value, at any depth, kept together with it rather than copied.
+    [[nodiscard]] JsonValue part(JsonView inside) const;
+
     [[nodiscard]] JsonView view() const { return json_ ? JsonView(*json_) : JsonView(); }
     operator JsonView() const { return view(); }  // NOLINT(google-explicit-constructor)
     JsonView operator[](std::string_view key) const { return view()[key]; }

@@ -41,6 +41,11 @@ struct Context {
     int port = 0;
 };
 
+// Where the back end and the two sites' stand-ins are found below the server's address.
+inline constexpr const char* kBackEndPath = "/backend/";
+inline constexpr const char* kInstagramPath = "/instagram";
+inline constexpr const char* kTikTokPath = "/tiktok";
+
 // The server's address, without a trailing slash.
 inline std::string originOf(int port) {
     return "http://127.0.0.1:" + std::to_string(port);

@@ -16,7 +16,6 @@
 namespace tessavo::sample {
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kLongestPath = 2048;
 constexpr std::size_t kLongestQuery = 1 << 20;
 constexpr std::size_t kLongestBody = 4 << 20;
@@ -109,9 +108,10 @@ private:
 // hundred times a second and waits for them all to time out before it stops.
 class HttpServer::Listener : httplib::Server {
 public:
-    Listener(int preferredPort, HttpServer::Handler handler) : handler_(std::move(handler)) {
+    Listener(LoopbackListener listener, HttpServer::Handler handler)
+        : handler_(std::move(handler)), port_(listener.port) {
         route();
-        bind(preferredPort);
+        svr_sock_ = listener.socket;
         acceptor_ = std::thread([this] { acceptAll(); });
     }
 
@@ -142,16 +142,6 @@ private:
         };
         Get(".*", answer);
         Post(".*", answer);
-    }
-
-    void bind(int preferredPort) {
-        // The default, SO_REUSEPORT, would let two servers share a port and each other's requests.
-        set_socket_options([](int socket) { switchOn(socket, SOL_SOCKET, SO_REUSEADDR); });
-        const bool gotPreferred = preferredPort > 0 && bind_to_port(kLoopback, preferredPort);
-        port_ = gotPreferred ? preferredPort : bind_to_any_port(kLoopback);
-        if (port_ < 0) throw std::runtime_error("The sample server found no free loopback port.");
-        // The library's backlog of five would make part of a burst of requests wait for a second.
-        ::listen(svr_sock_, SOMAXCONN);
     }
 
     void acceptAll() {
@@ -201,7 +191,10 @@ private:
 };
 
 HttpServer::HttpServer(int preferredPort, Handler handler)
-    : listener_(std::make_unique<Listener>(preferredPort, std::move(handler))) {}
+    : HttpServer(listenOnLoopback(preferredPort), std::move(handler)) {}
+
+HttpServer::HttpServer(LoopbackListener listener, Handler handler)
+    : listener_(std::make_unique<Listener>(listener, std::move(handler))) {}
 
 HttpServer::~HttpServer() = default;
 

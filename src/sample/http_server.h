@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "sample/exchange.h"
+#include "sample/sample_process.h"
 
 namespace tessavo::sample {
 
@@ -16,6 +17,8 @@ public:
 
     // Takes `preferredPort` when it is free, else any port. Throws std::runtime_error when there is none.
     HttpServer(int preferredPort, Handler handler);
+    // Serves on a socket that listens already, and closes it in the end.
+    HttpServer(LoopbackListener listener, Handler handler);
     ~HttpServer();
 
     [[nodiscard]] int port() const;

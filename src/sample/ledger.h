@@ -45,6 +45,9 @@ struct Ledger {
     bool operator==(const Ledger&) const = default;
 };
 
+// The ledger's name in the data folder.
+inline constexpr const char* kLedgerFile = "sample_server.json";
+
 // What is missing or damaged starts afresh.
 Ledger loadLedger(const std::filesystem::path& file);
 [[nodiscard]] bool saveLedger(const std::filesystem::path& file, const Ledger& ledger);

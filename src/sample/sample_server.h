@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
-#include "framework/settings.h"
+#include "sample/sample_process.h"
 
 namespace tessavo {
 
@@ -18,12 +19,17 @@ public:
         std::filesystem::path dataFolder;
         // Gives seconds since the epoch, on any thread. When empty, the system's clock does.
         std::function<std::int64_t()> now;
+        // A loopback socket that listens already, and the keys to share with the app. Without them, the server takes
+        // the port of its last run or any other, and makes fresh keys.
+        std::optional<LoopbackListener> listener;
+        std::optional<sample::Keys> keys;
     };
 
     // Throws std::runtime_error when no loopback port can be had.
     explicit SampleServer(Options options);
     ~SampleServer();
 
+    [[nodiscard]] SampleAddress address() const;
     // `base`, pointed at this server and holding its keys.
     [[nodiscard]] Settings settings(Settings base = {}) const;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/json.h"
 #include "base/number.h"
 #include "base/utf8.h"
@@ -44,6 +46,17 @@ TEST(Json, ReadsOfTheWrongShapeGiveNothing) {
     EXPECT_FALSE(json["list"]["member"].at(3)["deeper"].present());
     EXPECT_TRUE(json["n"].items().empty());
     EXPECT_FALSE(json["no"].truthy());
+}
+
+// A reply's data outlives the reply that it came in.
+TEST(Json, APartOutlivesTheWhole) {
+    std::optional<JsonValue> whole = JsonValue::parse(R"({"data": {"list": [{"id": "sea"}]}, "http_status": 200})");
+    const JsonValue data = whole->part((*whole)["data"]);
+    const JsonValue missing = whole->part((*whole)["none"]);
+    whole.reset();
+    EXPECT_EQ(data["list"].at(0)["id"].text(), "sea");
+    EXPECT_FALSE(data["http_status"].present());
+    EXPECT_FALSE(missing.view().present());
 }
 
 TEST(Json, RefusesWhatCouldNotBeWrittenAgain) {

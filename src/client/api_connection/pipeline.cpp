@@ -84,7 +84,7 @@ void RequestPipeline::receive(const SharedRequest& request, const HttpResponse& 
     complete(*request, {.error = ApiError::network()});
 }
 
-void RequestPipeline::syncCallCount(const SharedRequest& request, JsonView reply) {
+void RequestPipeline::syncCallCount(const SharedRequest& request, const JsonValue& reply) {
     ApiReply<> typed{.http_status = reply["http_status"].integer()};
     if (reply["error"].truthy()) {
         typed.error = readError(reply["error"]);
@@ -105,7 +105,7 @@ void RequestPipeline::syncCallCount(const SharedRequest& request, JsonView reply
         applyVerifiedFields(data);
     }
     applyOpenFields(data);
-    typed.data = JsonValue(data);
+    typed.data = reply.part(data);
     complete(*request, std::move(typed));
 }
 

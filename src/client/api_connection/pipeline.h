@@ -55,7 +55,7 @@ private:
     Lifetime raiseSpinner(const ApiCall& call);
     void watchReachability(const Lifetime& attempt, const SharedRequest& request);
     void receive(const SharedRequest& request, const HttpResponse& response);
-    void syncCallCount(const SharedRequest& request, JsonView reply);
+    void syncCallCount(const SharedRequest& request, const JsonValue& reply);
     bool resync(const ApiError& error);
     void complete(const Request& request, ApiReply<> reply) const;
 

@@ -1,8 +1,11 @@
 #include "platform/device/application.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -82,6 +85,10 @@ Application::Application(int& argc, char** argv) : application_(std::make_unique
     QApplication::setDesktopFileName("tessavo");
     // The first text has to wait for the list of the system's fonts, so that is read while the window is being made.
     listingFonts_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // Text fields report their changes to the desktop's accessibility service, and the first report connects to it,
+    // which may mean starting a message bus and takes milliseconds of waiting. That wait is better spent now, while
+    // the list of the system's fonts is read beside it, than in the middle of the first screen.
+    QAccessible::isActive();
 }
 
 Application::~Application() = default;
@@ -103,8 +110,13 @@ void Application::run(Platform& platform, const std::string& title) {
     const Alarm alarm;
     Window window;
     window.setTitle(QString::fromStdString(title));
-    // Given the file itself, the icon would load its sharper variants too.
-    window.setIcon(QPixmap(QString::fromStdString(device().pathOf(Folder::Resources, "icon.png").string())));
+    // The icon is no part of the first frame, so it is decoded beside the building of the main scene and set once that
+    // is on the screen. Reading it loads the picture formats, which the first picture would otherwise wait for. Given
+    // the file itself, the icon would load its sharper variants too.
+    auto icon = std::async(std::launch::async, [path = device().pathOf(Folder::Resources, "icon.png").string()] {
+        return QImage(QString::fromStdString(path));
+    });
+    window.afterFirstFrame([&window, &icon] { window.setIcon(QPixmap::fromImage(icon.get())); });
 
     Activity activity;
     QObject::connect(application_.get(), &QApplication::applicationStateChanged, &window,

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/display/canvas.h"
@@ -65,6 +66,8 @@ void Window::paintEvent(QPaintEvent* /*event*/) {
     stage().paint(painter, Matrix{density, 0, 0, density}.map(box));
     placeInputMethod();
     qCDebug(frames, "frame painted");
+    // The frame reaches the screen once this returns.
+    if (afterFirstFrame_) QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, {}));
 }
 
 void Window::placeInputMethod() const {

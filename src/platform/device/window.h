@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRasterWindow>
+#include <functional>
 #include <optional>
 
 #include "base/geometry.h"
@@ -16,6 +17,9 @@ public:
 
     // Input methods talk to the focused field's editor.
     [[nodiscard]] QObject* focusObject() const override;
+
+    // Runs once, as soon as the first frame is on the screen.
+    void afterFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
 
 protected:
     bool event(QEvent* event) override;
@@ -37,6 +41,7 @@ private:
     [[nodiscard]] Point toContent(QPointF inWindow) const;
 
     std::optional<int> finger_;
+    std::function<void()> afterFirstFrame_;
 };
 
 }  // namespace tessavo
