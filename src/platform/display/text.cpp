@@ -86,7 +86,10 @@ QImage embossed(const QImage& letters, double shift, const EmbossColors& emboss,
 // The lines of a text. All are as high as the font's own, so letters from a fallback font move nothing around them.
 class Text::Layout {
 public:
-    explicit Layout(const Options& options) {
+    // Measuring needs no balanced last line, since balancing keeps the number of lines and the width of the box.
+    enum class Purpose { Show, Measure };
+
+    explicit Layout(const Options& options, Purpose purpose = Purpose::Show) {
         const QFont font = qtFont(options.font, options.fontSize);
         const QFontMetricsF metrics(font);
         lineHeight_ = std::max(metrics.height(), kTightestLines * font.pixelSize());
@@ -96,7 +99,7 @@ public:
         flow.setTextDirection(Qt::LayoutDirectionAuto);  // Else an Arabic sentence has its full stop on the wrong side.
         flow.setUseDesignMetrics(true);
         for (const QString& paragraph : toQt(options.text).remove(u'\r').split(u'\n')) {
-            breakIntoLines(paragraphs_.emplace_back(paragraph, font), flow, options.width);
+            breakIntoLines(paragraphs_.emplace_back(paragraph, font), flow, options.width, purpose);
         }
 
         size_ = {options.width.value_or(widest_), linesHeight()};
@@ -182,12 +185,12 @@ private:
         }
     }
 
-    void breakIntoLines(QTextLayout& paragraph, const QTextOption& flow, std::optional<double> width) {
+    void breakIntoLines(QTextLayout& paragraph, const QTextOption& flow, std::optional<double> width, Purpose purpose) {
         paragraph.setTextOption(flow);
         paragraph.setCacheEnabled(true);
         const double wrap = std::clamp(width.value_or(kEndless), 0.0, kEndless);
         const Breaks breaks = breaksAt(paragraph, wrap);
-        if (width && breaks.lines > 1 && breaks.lastLetters <= kOrphanLetters) {
+        if (purpose == Purpose::Show && width && breaks.lines > 1 && breaks.lastLetters <= kOrphanLetters) {
             breaksAt(paragraph, narrowestWrap(paragraph, wrap, breaks.lines));
         }
         for (int i = 0; i < paragraph.lineCount(); ++i) {
@@ -293,7 +296,7 @@ bool Text::lacksGlyphs() const {
 }
 
 Size Text::measure(const Options& options) {
-    return Layout(options).size();
+    return Layout(options, Layout::Purpose::Measure).size();
 }
 
 void Text::draw(const Canvas& canvas) const {
