@@ -19,6 +19,18 @@ protected:
         return QImage(QString::fromStdString(path));
     }
 
+    // A download whose left half is red and whose right half is blue.
+    static ImageFill saveHalves(QSize size, const std::string& file, const char* format = nullptr) {
+        QImage halves(size, QImage::Format_RGB32);
+        halves.fill(Qt::red);
+        QPainter(&halves).fillRect(size.width() / 2, 0, size.width() / 2, size.height(), Qt::blue);
+        const ImageFill download{file, Folder::Temporary};
+        const auto path = device().pathOf(download.folder, download.file);
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(halves.save(QString::fromStdString(path), format));
+        return download;
+    }
+
     ScreenDriver app;
     Group& layer = stage().sceneLayer().add<Group>();
 };
@@ -65,13 +77,7 @@ TEST_F(Display, ATranslucentCardHasRoundCornersAndNoSeams) {
 }
 
 TEST_F(Display, APictureIsFlippedAndCutRoundWhateverItsFileIsCalled) {
-    QImage halves(64, 64, QImage::Format_RGB32);
-    halves.fill(Qt::red);
-    QPainter(&halves).fillRect(32, 0, 32, 64, Qt::blue);
-    const ImageFill download{"download.png", Folder::Temporary};
-    const auto path = device().pathOf(download.folder, download.file);
-    std::filesystem::create_directories(path.parent_path());
-    ASSERT_TRUE(halves.save(QString::fromStdString(path), "jpg"));
+    const ImageFill download = saveHalves({64, 64}, "download.png", "jpg");
     layer.add<Circle>({100}).fillImage(download).setPosition(100, 100);
     layer.add<Circle>({100}).fillImage(download).setScale(-1, 1).setPosition(400, 100);
     layer.add<Rect>({200, 200}).fillImage(download).setRotation(180).setPosition(100, 400);
@@ -85,13 +91,7 @@ TEST_F(Display, APictureIsFlippedAndCutRoundWhateverItsFileIsCalled) {
 
 // Resampling it would hold up a frame, so the frame leaves it out and owes the next one.
 TEST_F(Display, APictureAsLargeAsTheScreenIsPreparedForTheFrameAfter) {
-    QImage halves(900, 1200, QImage::Format_RGB32);
-    halves.fill(Qt::red);
-    QPainter(&halves).fillRect(450, 0, 450, 1200, Qt::blue);
-    const ImageFill download{"large.png", Folder::Temporary};
-    const auto path = device().pathOf(download.folder, download.file);
-    std::filesystem::create_directories(path.parent_path());
-    ASSERT_TRUE(halves.save(QString::fromStdString(path)));
+    const ImageFill download = saveHalves({900, 1200}, "large.png");
     layer.add<Rect>({640, 960}).fillImage(download).setPosition(320, 480);
 
     app.paint();
