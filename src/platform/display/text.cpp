@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QTextLayout>
+#include <cmath>
 #include <deque>
 
 #include "platform/display/bands.h"
@@ -35,9 +36,10 @@ QImage embossed(const QImage& letters, double shift, const EmbossColors& emboss,
     const int margin = static_cast<int>(std::ceil(shift)) + 1;
     const int stride = width + 2 * margin;
     std::vector<float> cover(static_cast<std::size_t>(stride) * (height + 2 * margin));
+    const auto rowOf = [&](int y) { return &cover[(static_cast<std::size_t>(y + margin) * stride) + margin]; };
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(letters.constScanLine(y));
-        float* out = &cover[static_cast<std::size_t>((y + margin) * stride + margin)];
+        float* out = rowOf(y);
         for (int x = 0; x < width; ++x) out[x] = static_cast<float>(qAlpha(row[x])) / 255;
     }
     // A copy moved by `by` pixels down and right, which need not be whole, is read from four pixels.
@@ -56,11 +58,11 @@ QImage embossed(const QImage& letters, double shift, const EmbossColors& emboss,
         const float lower = from[-stride] * (1 - move.part) + from[-stride - 1] * move.part;
         return upper * (1 - move.part) + lower * move.part;
     };
-    const auto byte = [](float value) { return static_cast<int>(value * 255 + 0.5F); };
+    const auto byte = [](float value) { return static_cast<int>(std::lround(value * 255)); };
     QImage picture(letters.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        const float* at = &cover[static_cast<std::size_t>((y + margin) * stride + margin)];
+        const float* at = rowOf(y);
         for (int x = 0; x < width; ++x, ++at) {
             const float covers[] = {moved(at, moves[0]), moved(at, moves[1]), *at};
             if (covers[0] + covers[1] + covers[2] == 0) {
