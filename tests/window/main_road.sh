@@ -19,6 +19,10 @@ trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null || true; rm -rf "$scratch"'
 fail() {
     echo "FAILED: $*"
     tail -n 60 "$scratch"/*.log
+    # Where a program that still runs is stuck.
+    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null && command -v gdb >/dev/null; then
+        timeout 60 gdb -p "$pid" -batch -ex 'thread apply all bt' 2>/dev/null | grep -E '^(Thread|#)' | head -n 80
+    fi
     exit 1
 }
 
