@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/records/tracking.h"
+#include "app/tracking/overlay_trending.h"
 #include "framework/ScreenObject.h"
 
 namespace tessavo {
@@ -8,12 +8,8 @@ namespace tessavo {
 // The TRENDING bar of the search tab; a tap opens today's list.
 class overlay_trending_mini : public ScreenObject {
 public:
-    struct Options {
-        std::vector<TrendingItem> trending;
-        Callback<const std::string&> search;
-        double width = QV_Defaults.ScreenWidth;
-        double height = QV_Defaults.ScreenHeight;
-    };
+    // What it shows is what its page shows.
+    using Options = overlay_trending::Options;
 
     explicit overlay_trending_mini(Options options);
 
