@@ -109,6 +109,22 @@ TEST_F(Pipeline, WhatIsNoJsonObjectIsANetworkError) {
     EXPECT_FALSE(spinnerShows());
 }
 
+// Presence decides, not truth: a false error is still an error, and false data is still data.
+TEST_F(Pipeline, AnErrorOrDataThatIsThereCountsWhateverItHolds) {
+    EXPECT_TRUE(answeredWith(R"({"error": false, "data": {"bio": "x"}})").error);
+    EXPECT_FALSE(QVG.saveFile["bio"].present());
+    EXPECT_TRUE(answeredWith(R"({"error": 0})").error);
+
+    // False data is checked like any other, so a signed operation refuses it.
+    EXPECT_EQ(answeredWith(R"({"data": false})").error->code, ApiError::kBadSignature);
+    alerts.clear();
+
+    // Only a record is a message: anything else would open an alert of default texts.
+    wire.replace("", 200, R"({"data": {"special_message": "News"}})");
+    EXPECT_TRUE(ask(&api_connection::graph).data);
+    EXPECT_THAT(alertTexts(), IsEmpty());
+}
+
 TEST_F(Pipeline, TwoErrorCodesShowAnAlert) {
     EXPECT_EQ(answeredWith(R"({"error": {"code": 400, "message": "No"}})").error, (ApiError{400, "No"}));
     EXPECT_TRUE(answeredWith(R"({"error": {"code": 406, "message": "Full"}})").error);

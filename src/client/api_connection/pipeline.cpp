@@ -86,7 +86,7 @@ void RequestPipeline::receive(const SharedRequest& request, const HttpResponse& 
 
 void RequestPipeline::syncCallCount(const SharedRequest& request, const JsonValue& reply) {
     ApiReply<> typed{.http_status = reply["http_status"].integer()};
-    if (reply["error"].truthy()) {
+    if (reply["error"].present()) {
         typed.error = readError(reply["error"]);
         showServerError(*typed.error);
         if (resync(*typed.error)) return send(request);
@@ -95,7 +95,7 @@ void RequestPipeline::syncCallCount(const SharedRequest& request, const JsonValu
 
     sequentialCalls_ = 0;
     const JsonView data = reply["data"];
-    if (!data.truthy()) return complete(*request, std::move(typed));
+    if (!data.present()) return complete(*request, std::move(typed));
     if (request->call.verify_return.value_or(request->call.add_SKS)) {
         if (data["signature"].text() != sign_return_data(data)) {
             const ApiError error{ApiError::kBadSignature, "Invalid return signature."};

@@ -12,6 +12,9 @@ namespace {
 // A manager runs this many HTTP/1.1 requests to one host at once and queues the rest. The reads of a search have to
 // start together, so further managers take the overflow.
 constexpr int kRequestsPerManager = 6;
+// What the toolkit may read ahead of us. Without a limit it takes whatever the other end sends while the main thread is
+// busy, so a reply that never ends would grow the memory past any bound on the body.
+constexpr qint64 kReadAhead = qint64{256} << 10;
 
 QNetworkRequest toQt(const HttpRequest& request) {
     QNetworkRequest converted(QUrl(QString::fromStdString(request.url)));
@@ -52,9 +55,12 @@ public:
         work.onEnd([&lane] { --lane.requests; });
 
         const auto body = std::make_shared<std::string>();
+        reply->setReadBufferSize(kReadAhead);
         const auto read = [=, limit = request.maxBodyBytes] {
             if (!work.alive()) return;
-            const QByteArray bytes = reply->readAll();
+            // One byte past the limit is enough to know that the body is too long.
+            const auto room = static_cast<qint64>(limit - std::min(limit, body->size())) + 1;
+            const QByteArray bytes = reply->read(std::min(room, reply->bytesAvailable()));
             body->append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
             if (body->size() <= limit) return;
             work.end();

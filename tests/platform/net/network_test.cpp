@@ -6,6 +6,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <map>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -104,6 +109,71 @@ TEST_F(NetworkTest, WhatIsNoWholeReplyIsAnError) {
     const std::string closed = url("/ok");
     server.close();
     EXPECT_TRUE(fetch({.url = closed}).error);
+}
+
+std::int64_t residentBytes() {
+    const std::string status = readFile("/proc/self/status").value_or("");
+    const auto at = status.find("VmRSS:");
+    return at == std::string::npos ? 0 : std::stoll(status.substr(at + 6)) * 1024;
+}
+
+// A server on a thread of its own that answers one request with a body that does not end, written as fast as the
+// reader takes it, up to a gigabyte, so that the test ends whatever happens.
+class EndlessServer {
+public:
+    EndlessServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);  // NOLINT(*-reinterpret-cast)
+        ::listen(listener_, 1);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);  // NOLINT(*-reinterpret-cast)
+        port_ = ntohs(address.sin_port);
+        writer_ = std::thread([this] { serve(listener_); });
+    }
+    ~EndlessServer() {
+        writer_.join();
+        ::close(listener_);
+    }
+    EndlessServer(const EndlessServer&) = delete;
+    EndlessServer& operator=(const EndlessServer&) = delete;
+
+    [[nodiscard]] std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/endless"; }
+    [[nodiscard]] std::int64_t written() const { return written_; }
+
+private:
+    void serve(int descriptor) {
+        const int peer = ::accept(descriptor, nullptr, nullptr);
+        if (peer < 0) return;
+        std::array<char, 4096> request{};
+        (void)::recv(peer, request.data(), request.size(), 0);
+        const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n";
+        (void)::send(peer, head.data(), head.size(), MSG_NOSIGNAL);
+        const std::string piece(64 << 10, 'x');
+        while (written_ < (std::int64_t{1} << 30)) {
+            const auto sent = ::send(peer, piece.data(), piece.size(), MSG_NOSIGNAL);
+            if (sent <= 0) break;
+            written_ += sent;
+        }
+        ::close(peer);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<std::int64_t> written_ = 0;
+    std::thread writer_;
+};
+
+// The reader takes no more off the wire than the bound and a small buffer, however fast the other end writes.
+TEST_F(NetworkTest, AReplyThatNeverEndsFailsAtTheBoundAndTakesNoMoreMemory) {
+    constexpr std::size_t kBound = std::size_t{8} << 20;
+    EndlessServer endless;
+    const std::int64_t before = residentBytes();
+    EXPECT_EQ(fetch({.url = endless.url(), .maxBodyBytes = kBound}).error, "The reply is too large");
+    // Beyond the bound, only the system's socket buffers: without a limit on reading ahead it was three to five times
+    // the bound. The sanitizers keep freed blocks for a while, hence the room for the memory.
+    EXPECT_LT(endless.written(), static_cast<std::int64_t>(kBound) + (std::int64_t{12} << 20));
+    EXPECT_LT(residentBytes() - before, static_cast<std::int64_t>(10 * kBound));
 }
 
 TEST_F(NetworkTest, AnUntrustedCertificateIsAnError) {
