@@ -6,6 +6,7 @@
 #include "framework/QV_Globals.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
+#include "platform/device/native.h"
 
 namespace tessavo {
 namespace {
@@ -77,6 +78,15 @@ void Setup::setColorScheme(ColorScheme scheme) {
 
 void Setup::switchColorScheme() {
     setColorScheme(COLOR_SCHEME == ColorScheme::Instagram ? ColorScheme::TikTok : ColorScheme::Instagram);
+}
+
+StoreListing thisAppsStorePage() {
+    return {std::string(storeName(setup.DEVICE_STORE)), setup.IOS_APP_ID, setup.ANDROID_PACKAGE_NAME};
+}
+
+RatingRequest thisAppsRating() {
+    return {.iosAppId = setup.IOS_APP_ID, .androidPackageName = setup.ANDROID_PACKAGE_NAME,
+            .androidStores = {"amazon", "google"}};
 }
 
 }  // namespace tessavo

@@ -103,4 +103,11 @@ struct Setup : Settings, ColorRoles {
 
 extern Setup setup;
 
+struct StoreListing;
+struct RatingRequest;
+// This app's page in the store that this build is sold in.
+StoreListing thisAppsStorePage();
+// What the store's rating pop-up is given: this app in both Android stores that carry it.
+RatingRequest thisAppsRating();
+
 }  // namespace tessavo

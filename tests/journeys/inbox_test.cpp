@@ -25,15 +25,18 @@ TEST_F(Journey, ASupportMessageThatFailsOnceIsKeptAndThenGoesThrough) {
     EXPECT_EQ(saved::inbox().messages.back().body, "Where are my graphs?");
 }
 
-TEST_F(Journey, APushedMessageRefreshesTheOpenConversationAndKeepsTheDraft) {
+TEST_F(Journey, APushedMessageOpensAConversationOverTheOneThatHoldsTheDraft) {
     app.push("An answer", R"({"is_msg": 1})");
     app.tap(*app.find<TextField>());
     app.type("Thanks");
     app.wire().forgetSent();
 
     app.push("Another one", R"({"is_msg": 1})");
-    EXPECT_EQ(app.findAll<overlay_inbox>().size(), 1);
+    EXPECT_EQ(app.findAll<overlay_inbox>().size(), 2U);
     EXPECT_FALSE(app.wire().sent("apis/msg/?").empty());
+    app.back();
+    app.settle();
+    ASSERT_EQ(app.findAll<overlay_inbox>().size(), 1U);
     EXPECT_EQ(app.find<TextField>()->text(), "Thanks");
 }
 

@@ -49,10 +49,6 @@ const std::string& brandAppLink() {
     return QV_Defaults.DEVICE_TYPE == "android" ? setup.BRAND_ANDROID_URL : setup.BRAND_WEB_URL;
 }
 
-bool isInAStore() {
-    return !setup.DOWNLOAD_URL.empty() || !setup.IOS_APP_ID.empty() || setup.ANDROID_PACKAGE_NAME != config::kPackageId;
-}
-
 }  // namespace
 
 void shareApp() {
@@ -66,12 +62,6 @@ void followBrand() {
     const bool opened = native().openUrl(native().canOpenUrl(brandAppLink()) ? brandAppLink() : setup.BRAND_WEB_URL);
     if (!opened) return leaveOnClipboard(setup.BRAND_WEB_URL, "copied_link");
     claimReward(FreebieType::FollowedBrand);
-}
-
-bool openStorePage() {
-    return isInAStore() && native().showStorePage({.store = std::string(storeName(setup.DEVICE_STORE)),
-                                                   .iosAppId = setup.IOS_APP_ID,
-                                                   .androidPackageName = setup.ANDROID_PACKAGE_NAME});
 }
 
 }  // namespace tessavo

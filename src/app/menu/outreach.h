@@ -10,7 +10,4 @@ void shareApp();
 // Opens the brand's account, in the site's app where there is one.
 void followBrand();
 
-// Opens the app's page in its store. Answers false when this copy is in no store, or the page does not open.
-bool openStorePage();
-
 }  // namespace tessavo

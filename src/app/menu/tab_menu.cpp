@@ -6,7 +6,7 @@
 #include "base/number.h"
 #include "services/Orbisk/overlay_orbisk.h"
 #include "widgets/kit/QV_Label.h"
-#include "widgets/popups/QV_Alert.h"
+#include "platform/device/native.h"
 #include "widgets/utils/ornaments.h"
 
 namespace tessavo {
@@ -81,26 +81,16 @@ void tab_menu::addEntry(std::string label, const std::string& icon, Callback<> a
     line.onTap(std::move(action));
 }
 
+// A page already open stays beneath the new one and cleans itself when it is closed.
 void tab_menu::openInbox() {
-    if (inbox_ && inbox_->isOpen()) {
-        inbox_->refresh(false);
-    } else {
-        inbox_.clean();
-        inbox_ = open<overlay_inbox>();
-        inbox_->show();
-    }
+    inbox_ = open<overlay_inbox>();
+    inbox_->show();
     logClick("Write us");
 }
 
 void tab_menu::rateApp() {
+    native().showRatingPopup(thisAppsRating());
     logClick("Rate App");
-    if (openStorePage()) return;
-    open<QV_Alert>({.title = QVG.translate("rate_app"),
-                    .message = QVG.translate("rate_app_no_store"),
-                    .buttons = {QVG.translate("cancel"), QVG.translate("write_us")},
-                    .onClose = [this](AlertResult result) {
-                        if (result.clicked(2)) openInbox();
-                    }});
 }
 
 }  // namespace tessavo

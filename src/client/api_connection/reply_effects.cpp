@@ -29,8 +29,7 @@ void showErrorMessage(const ApiError& error) {
 void showUpdatePrompt(const std::string& message) {
     const auto openStore = [](AlertResult result) {
         if (!result.clicked(1)) return;
-        native().showStorePage(
-            {std::string(storeName(setup.DEVICE_STORE)), setup.IOS_APP_ID, setup.ANDROID_PACKAGE_NAME});
+        native().showStorePage(thisAppsStorePage());
     };
     QVG.showAlert({.title = kAttention, .message = message, .buttons = {"Update"}, .onClose = openStore});
 }

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "platform/device/device.h"
 #include "platform/device/log.h"
 #include "platform/device/system_views.h"
 #include "platform/display/canvas.h"
@@ -71,6 +72,16 @@ bool Native::showStorePage(const StoreListing& listing) {
     if (listing.store == "apple") return openUrl("https://apps.apple.com/app/id" + escaped(listing.iosAppId));
     if (listing.store == "amazon") return openUrl("https://www.amazon.com/gp/mas/dl/android?p=" + package);
     return openUrl("https://play.google.com/store/apps/details?id=" + package);
+}
+
+// A phone rates in the store it installed from. A desktop has none, so it shows the store page that any browser can:
+// the one of an Apple phone, else the first listed store, taking the web store of every Android phone first.
+bool Native::showRatingPopup(const RatingRequest& request) {
+    const auto& stores = request.androidStores;
+    std::string store = device().platformName() == "ios" ? "apple" : "";
+    if (store.empty() && !stores.empty()) store = std::ranges::count(stores, "google") ? "google" : stores.front();
+    if (store.empty()) return false;
+    return showStorePage({store, request.iosAppId, request.androidPackageName});
 }
 
 bool Native::canShowSheet(SheetKind kind) const {

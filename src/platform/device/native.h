@@ -23,6 +23,13 @@ struct StoreListing {
     std::string androidPackageName;
 };
 
+// What the store's rating pop-up is given: the app's Apple id, and its Android package with the stores that carry it.
+struct RatingRequest {
+    std::string iosAppId;
+    std::string androidPackageName;
+    std::vector<std::string> androidStores;  // "google", "amazon"
+};
+
 // The system's own ways of passing something on. A desktop has none of them.
 enum class SheetKind { Share, SocialPost, TextMessage };
 
@@ -64,6 +71,7 @@ public:
     bool openUrl(std::string_view url);
     bool composeMail(const Mail& mail);
     bool showStorePage(const StoreListing& listing);
+    bool showRatingPopup(const RatingRequest& request);
 
     [[nodiscard]] bool canShowSheet(SheetKind kind) const;
     // Answers false, and never calls back, where there is no such sheet.

@@ -27,7 +27,7 @@ void logAction(const std::string& action) {
 
 void onAnswer(AlertResult result) {
     if (!result.clicked(1)) return logAction("no thanks");
-    native().showStorePage({store(), setup.IOS_APP_ID, setup.ANDROID_PACKAGE_NAME});
+    native().showRatingPopup(thisAppsRating());
     logAction("accepted");
 }
 

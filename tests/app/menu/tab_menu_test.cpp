@@ -1,5 +1,7 @@
 #include "app/menu/tab_menu.h"
 
+#include "app/inbox/overlay_inbox.h"
+
 #include "client/records/saved.h"
 #include "support/app_driver.h"
 
@@ -69,14 +71,26 @@ TEST_F(MenuTab, WhatCannotBeOpenedIsCopiedAndEarnsNothing) {
     EXPECT_THAT(app.wire().sent("freebie"), IsEmpty());
 }
 
-TEST_F(MenuTab, RatingOpensTheStoreOnlyWhereThereIsOne) {
+// A desktop has no store of its own, so the rating pop-up shows the web page of one that carries the app.
+TEST_F(MenuTab, RatingShowsTheStoresRatingEvenOutsideAStore) {
     app.tap("Rate Tessavo");
-    EXPECT_TRUE(app.shows(QVG.translate("rate_app_no_store")));
-    app.back();
-
     setup.ANDROID_PACKAGE_NAME = "com.example.tags";
     app.tap("Rate Tessavo");
-    EXPECT_THAT(app.openedUrls, ElementsAre(HasSubstr("id=com.example.tags")));
+    EXPECT_THAT(app.openedUrls, ElementsAre(HasSubstr("id=" + std::string(config::kPackageId)),
+                                            "https://play.google.com/store/apps/details?id=com.example.tags"));
+}
+
+TEST_F(MenuTab, WritingUsAgainPutsASecondPageOnTop) {
+    app.tap("Write to us");
+    tab->openInbox();
+    EXPECT_EQ(app.findAll<overlay_inbox>().size(), 2U);
+    app.advance(1s);
+    app.back();
+    app.settle();
+    EXPECT_EQ(app.findAll<overlay_inbox>().size(), 1U);
+    tab.clean();
+    app.settle();
+    EXPECT_THAT(app.findAll<overlay_inbox>(), IsEmpty());
 }
 
 }  // namespace
