@@ -238,7 +238,6 @@ void Tour::menu() {
     tapKey("orbisk_promote");
     glance("other-apps");
     tapKey("rate_app");
-    glance("rate");
     tapKey("follow_us");
     app_.advance(2s);
     glance("coins-earned");
