@@ -10,8 +10,8 @@ constexpr double kTitleLine = 35;
 
 }  // namespace
 
-PopupCard::PopupCard(std::string_view className, Style style)
-    : Overlay(className),
+PopupCard::PopupCard(std::string_view className, Style style, bool unique_object)
+    : Overlay(className, unique_object),
       style_(std::move(style)),
       backdrop_(add<Rect>({QV_Defaults.ScreenWidth, QV_Defaults.ScreenHeight})),
       card_(add<Group>()),

@@ -6,7 +6,7 @@
 namespace tessavo {
 
 overlay_icon_button::overlay_icon_button(Options options)
-    : ScreenObject("overlay_icon_button"), onClose_(std::move(options.onClose)) {
+    : ScreenObject("overlay_icon_button", options.unique_object), onClose_(std::move(options.onClose)) {
     if (!onClose_) onClose_ = [] { debugPrint("overlay_icon_button", "Window Closed"); };
     const Box row = Box::around({}, {options.width, options.height});
     const auto addLine = [&]() -> Node& { return add<Rect>({row.width(), 2}).fill(setup.GREY_SEPERATOR_COLOR); };

@@ -11,7 +11,7 @@ overlay_confirm::overlay_confirm(Options options)
                       8) {}
 
 overlay_confirm::overlay_confirm(std::string_view className, const Options& options, Style style, double bodyGap)
-    : PopupCard(className, std::move(style)), onClose_(options.onClose) {
+    : PopupCard(className, std::move(style), options.unique_object), onClose_(options.onClose) {
     const double bodyTop = addTitle(options.title).bottom() + bodyGap;
     addCloseButton();
     const double room = face().bottom() - ChoiceButton::kHeight - bodyTop;

@@ -8,6 +8,7 @@ overlay_image_confirm::overlay_image_confirm(Options options)
                        .body = options.body,
                        .buttonLeft = options.buttonLeft,
                        .buttonRight = options.buttonRight,
+                       .unique_object = options.unique_object,
                        .onClose = options.onClose},
                       {.width = options.width, .height = options.height}, 15) {
     constexpr double kGap = 15;
