@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 #include "support/screen_driver.h"
 #include "widgets/behaviours/slide_page.h"
+#include "widgets/kit/QV_Button.h"
 #include "widgets/kit/QV_ScreenCover.h"
 #include "widgets/popups/QV_Alert.h"
 #include "widgets/popups/overlay_image_confirm.h"
@@ -214,6 +215,45 @@ TEST_F(Overlays, AlertsStackAndTheFirstCloseWins) {
     app.savePicture("alert");
     app.back();
     EXPECT_THAT(results, ElementsAre(3, 0));
+}
+
+// On every shape the card is 0.42 of the screen's height, and its parts stand down it by fixed gaps; a long message
+// shrinks into the space between the separator and the buttons.
+TEST(Alert, StandsItsPartsDownTheCardAndKeepsTheMessageBetweenThem) {
+    for (const Screen& screen : {Screen{{640, 960}}, kTallScreen}) {
+        ScreenDriver app({.screen = screen});
+        std::string message;
+        for (int i = 0; i < 80; ++i) message += "Your message here! ";
+        QVG.showAlert({.title = "Connection lost", .message = message});
+        app.settle();
+        const double cardTop = QV_Defaults.ScreenCenterY - 0.21 * QV_Defaults.ScreenHeight;
+        const Text& title = *app.findText("Connection lost");
+        EXPECT_EQ(title.fontSize(), QV_Defaults.standardizeSize(44));
+        EXPECT_NEAR(title.screenBounds().top, cardTop + 20, 0.01);
+        const Box buttons = app.find<QV_Button>()->screenBounds();
+        EXPECT_NEAR(buttons.bottom, cardTop + 0.42 * QV_Defaults.ScreenHeight - 5, 0.01);
+        const Box shown = app.findText(message)->screenBounds();
+        EXPECT_NEAR(shown.center().y, QV_Defaults.ScreenCenterY - 10, 0.01);
+        EXPECT_GE(shown.top, title.screenBounds().bottom + 12);
+        EXPECT_LE(shown.bottom, buttons.top);
+        app.savePicture(screen.size == kTallScreen.size ? "alert_tall" : "alert_long");
+        app.back();
+    }
+}
+
+TEST_F(Overlays, AnAlertTakesItsCoverAlongAsItSlidesOut) {
+    int tapped = 0;
+    auto& beneath = stage().sceneLayer().add<Rect>({40, 40}).setPosition({600, 480});
+    beneath.onTap([&] { ++tapped; });
+    auto& alert = openOnTop<QV_Alert>({});
+    app.settle();
+    app.tapAt({600, 480});
+    alert.hide();
+    app.advance(60ms);
+    app.tapAt({600, 480});
+    EXPECT_EQ(tapped, 1);
+    app.settle();
+    beneath.clean();
 }
 
 TEST_F(Overlays, AnAlertOutlastsAResizeInTheMiddleOfItsAnimation) {
