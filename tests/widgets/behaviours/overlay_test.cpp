@@ -147,16 +147,53 @@ TEST_F(Overlays, AThousandCardsLeaveNothingBehind) {
     EXPECT_EQ(choices.size(), 1000U);
 }
 
-TEST_F(Overlays, APictureGivesWayToALongText) {
-    openOnTop<overlay_image_confirm>({.title = "Nothing found for that search, sorry",
-                                      .body = "Check the spelling, or try a broader tag.\nAccounts start with an @.",
-                                      .width = 500,
-                                      .height = 540})
-        .show();
+TEST_F(Overlays, ACardHangsItsTitleAndBodyFromItsTop) {
+    auto& card = openOnTop<overlay_confirm>({.body = "Remove this list?", .width = 500, .height = 300});
+    card.show();
     app.settle();
-    app.savePicture("image_confirm");
-    EXPECT_LE(app.findPicture("telescope.png")->screenBounds().bottom, app.findText("Yes")->screenBounds().top);
+    const Box title = app.findText("Remove")->screenBounds();
+    const double cardTop = QV_Defaults.ScreenCenterY - 150;
+    EXPECT_NEAR(title.center().y - cardTop, title.height(), 0.01);
+    EXPECT_NEAR(app.findText("Remove this list?")->screenBounds().top, title.bottom, 0.01);
     app.back();
+}
+
+// The picture hangs from the body at its own size while there is room, shrinks into what is left, and gives way
+// altogether to a body that leaves nothing, rather than cover it and the answers.
+TEST_F(Overlays, APictureHangsUnderTheBodyInTheRoomThatIsLeft) {
+    const std::string notFound = "Check the spelling, or try a broader tag.\nAccounts start with an @.";
+    const struct {
+        std::string body;
+        double height;
+        std::optional<double> pictureHeight;
+    } cases[] = {
+        {"Try a broader tag.", 700, 352},
+        {notFound, 540, std::nullopt},
+        {notFound, 100, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.height);
+        openOnTop<overlay_image_confirm>(
+            {.title = "Nothing found for that search, sorry", .body = each.body, .width = 500, .height = each.height})
+            .show();
+        app.settle();
+        const Box body = app.findText(each.body)->screenBounds();
+        const Box yes = app.findText("Yes")->screenBounds();
+        const Shape* picture = app.findPicture("telescope.png");
+        if (each.pictureHeight == 0) {
+            EXPECT_EQ(picture, nullptr);
+        } else {
+            ASSERT_NE(picture, nullptr);
+            EXPECT_LE(body.bottom, yes.top);
+            EXPECT_NEAR(picture->screenBounds().top, body.bottom, 0.01);
+            EXPECT_LE(picture->screenBounds().bottom, yes.top + 0.01);
+            if (each.pictureHeight) {
+                EXPECT_NEAR(picture->screenBounds().height(), *each.pictureHeight, 0.01);
+            }
+        }
+        if (each.body == notFound) app.savePicture("image_confirm");
+        app.back();
+    }
 }
 
 TEST_F(Overlays, APageClosesOnASwipeOfMoreThan100TowardsItsSide) {
