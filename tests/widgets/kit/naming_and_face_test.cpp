@@ -1,4 +1,6 @@
+#include "framework/QV_Utils/text_metrics.h"
 #include "support/screen_driver.h"
+#include "widgets/kit/QV_FancyButton.h"
 #include "widgets/kit/QV_Text.h"
 #include "widgets/kit/overlay_icon_button.h"
 #include "widgets/popups/overlay_image_confirm.h"
@@ -40,6 +42,17 @@ TEST(Naming, AnObjectThatIsNotUniqueTakesTheBareClassName) {
     app.back();
     layer.clean();
     app.settle();
+}
+
+// The label's face ships with the app, so it measures alike on every system.
+TEST(FancyButton, LabelsInTheFaceThatShipsWithTheApp) {
+    ScreenDriver app;
+    auto& button = stage().sceneLayer().add<QV_FancyButton>({.text = "Get started", .width = 300});
+    const double shown = app.findText("Get started")->lineBounds().width();
+    EXPECT_NEAR(shown, get_text_width("Get started", 24, "HelveticaNeue"), 0.5);
+    EXPECT_GT(std::abs(shown - get_text_width("Get started", 24, "")), 1);
+    EXPECT_FALSE(app.hasLogged("Font not found"));
+    button.clean();
 }
 
 }  // namespace
