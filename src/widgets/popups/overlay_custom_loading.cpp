@@ -23,7 +23,7 @@ Image::Options nextTip() {
 }  // namespace
 
 overlay_custom_loading::overlay_custom_loading(Options options)
-    : ScreenObject(kClassName, false), options_(std::move(options)) {
+    : ScreenObject(kClassName, options.unique_object), options_(std::move(options)) {
     auto& shield = add<Rect>({options_.width, options_.height}).fill(kClear);
     shield.setPosition(QV_Defaults.screenCenter()).swallowInput().toBack();
 

@@ -3,6 +3,7 @@
 #include "widgets/kit/QV_FancyButton.h"
 #include "widgets/kit/QV_Text.h"
 #include "widgets/kit/overlay_icon_button.h"
+#include "widgets/popups/overlay_custom_loading.h"
 #include "widgets/popups/overlay_image_confirm.h"
 #include "widgets/popups/overlay_input.h"
 
@@ -30,6 +31,8 @@ TEST(Naming, AnObjectThatIsNotUniqueTakesTheBareClassName) {
     EXPECT_THAT(idsOf(std::type_identity<overlay_image_confirm>{}, {}, {}),
                 Pair(EndsWith("_overlay_image_confirm"), "overlay_image_confirm"));
     EXPECT_THAT(idsOf(std::type_identity<overlay_input>{}, {}, {}), Pair(EndsWith("_overlay_input"), "overlay_input"));
+    EXPECT_THAT(idsOf(std::type_identity<overlay_custom_loading>{}, {}, {}),
+                Pair(EndsWith("_overlay_custom_loading"), "overlay_custom_loading"));
 
     auto& growing = openOnTop<overlay_confirm>({.unique_object = false});
     growing.show();
