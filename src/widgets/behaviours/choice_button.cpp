@@ -12,16 +12,14 @@ constexpr Color kDisabled = grey(0.7);
 }  // namespace
 
 ChoiceButton::ChoiceButton(Options options) : options_(std::move(options)) {
-    add<Rect>({options_.width, kHeight}).fill(kClear);
+    add<Rect>({options_.width, kHeight, 25}).fill(kWhite);
     setText(options_.text);
 }
 
 void ChoiceButton::setText(std::string text) {
     label_.clean();
-    label_ = add<QV_Label>({.text = std::move(text),
-                            .font = options_.font,
-                            .fontSize = options_.fontSize,
-                            .text_width = options_.width - 20});
+    label_ = add<QV_Label>(
+        {.text = std::move(text), .font = options_.font, .fontSize = options_.fontSize, .text_width = options_.width});
     setEnabled(enabled_);
 }
 

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Millis kBackdropFade = 100ms;
 constexpr double kCloseButtonRoom = 60;
-// The title and the close button share this line below the card's top, however far the title has shrunk.
-constexpr double kTitleLine = 35;
+// The close button's centre below the card's top.
+constexpr double kCloseButtonLine = 35;
 
 }  // namespace
 
-PopupCard::PopupCard(std::string_view className, Style style)
-    : Overlay(className),
+PopupCard::PopupCard(std::string_view className, Style style, bool unique_object)
+    : Overlay(className, unique_object),
       style_(std::move(style)),
       backdrop_(add<Rect>({QV_Defaults.ScreenWidth, QV_Defaults.ScreenHeight})),
       card_(add<Group>()),
@@ -26,7 +26,8 @@ PopupCard::PopupCard(std::string_view className, Style style)
 }
 
 QV_Label& PopupCard::addTitle(std::string text) {
-    // The title starts where the body does, but has to end before the close button.
+    // The title starts where the body does, but has to end before the close button, or a long or right-aligned one
+    // would run under it.
     const double margin = (face_.width() - textWidth()) / 2;
     const double width = face_.width() - margin - std::max(margin, kCloseButtonRoom);
     auto& title = card_.add<QV_Label>({.text = std::move(text),
@@ -36,7 +37,7 @@ QV_Label& PopupCard::addTitle(std::string text) {
                                        .text_width = width,
                                        .align = QVG.left_align,
                                        .color = kBlack});
-    title.setLeft(face_.left() + margin).setY(face_.top() + kTitleLine);
+    title.setLeft(face_.left() + margin).setY(face_.top() + title.height());
     return title;
 }
 
@@ -48,7 +49,7 @@ QV_BackButton& PopupCard::addCloseButton(Color color) {
         .height = 60,
         .callBack = [this] { hide(); },
     }));
-    button.setPosition(face_.right() - 50, face_.top() + kTitleLine);
+    button.setPosition(face_.right() - 50, face_.top() + kCloseButtonLine);
     return button;
 }
 

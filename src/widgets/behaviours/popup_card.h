@@ -23,7 +23,8 @@ protected:
         Transition leave{.scale = 0.01, .time = 200ms, .easing = Easing::OutQuad};
     };
 
-    PopupCard(std::string_view className, Style style);
+    // With `unique_object` false, every card of the class has the bare class name as its id.
+    PopupCard(std::string_view className, Style style, bool unique_object = true);
 
     // The layer that grows and shrinks; its origin is the screen's centre.
     [[nodiscard]] Group& card() const { return card_; }

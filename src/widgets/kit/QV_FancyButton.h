@@ -14,7 +14,7 @@ public:
         std::string text;
         double width = 100;
         double height = 50;
-        Font font;
+        Font font = "HelveticaNeue";
         double fontSize = 24;  // The label shrinks from it to fit.
         Align align = Align::Center;
         double offset = 0;  // Moves the label to the right by half of this.

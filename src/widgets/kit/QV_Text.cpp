@@ -4,7 +4,7 @@
 
 namespace tessavo {
 
-QV_Text::QV_Text(Options options) : ScreenObject("QV_Text"), options_(std::move(options)) {
+QV_Text::QV_Text(Options options) : ScreenObject("QV_Text", options.unique_object), options_(std::move(options)) {
     createLabel(options_.text.value_or("label" + std::to_string(instanceNumber())));
 }
 

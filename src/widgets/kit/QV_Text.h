@@ -17,6 +17,7 @@ public:
         Color color = QV_Defaults.COLOR_TEXT;
         bool isEmbossed = false;
         EmbossColors embossedColor;
+        bool unique_object = true;  // Else its id is the bare class name.
     };
 
     explicit QV_Text(Options options);

@@ -6,9 +6,12 @@
 namespace tessavo {
 
 overlay_icon_button::overlay_icon_button(Options options)
-    : ScreenObject("overlay_icon_button"), onClose_(std::move(options.onClose)) {
+    : ScreenObject("overlay_icon_button", options.unique_object), onClose_(std::move(options.onClose)) {
     if (!onClose_) onClose_ = [] { debugPrint("overlay_icon_button", "Window Closed"); };
     const Box row = Box::around({}, {options.width, options.height});
+    // Barely visible, the ground and the cover keep the row as large as it is said to be.
+    constexpr Color kFaint = rgb(255, 0, 0).withAlpha(0.01);
+    add<Rect>({row.width(), row.height()}).fill(kFaint);
     const auto addLine = [&]() -> Node& { return add<Rect>({row.width(), 2}).fill(setup.GREY_SEPERATOR_COLOR); };
     if (options.topLine) addLine().setTop(row.top);
     if (options.bottomLine) addLine().setBottom(row.bottom);
@@ -23,7 +26,7 @@ overlay_icon_button::overlay_icon_button(Options options)
                             .callBack = options.callBack});
     title_->setX(30);
     if (options.icon) add<Image>({*options.icon, 72, 72}).setRight(row.right - 15);
-    cover_ = add<Rect>({row.width(), row.height()}).fill(kClear);
+    cover_ = add<Rect>({row.width(), row.height()}).fill(kFaint);
 }
 
 void overlay_icon_button::active(bool flag, std::optional<Color> cover) {

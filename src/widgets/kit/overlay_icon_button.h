@@ -18,6 +18,7 @@ public:
         std::optional<std::string> icon;
         Callback<> callBack;  // Without it the row takes no touch.
         Callback<> onClose;
+        bool unique_object = true;  // Else its id is the bare class name.
     };
 
     explicit overlay_icon_button(Options options);

@@ -7,18 +7,10 @@
 #include "widgets/kit/QV_ScreenCover.h"
 
 namespace tessavo {
-namespace {
-
-constexpr double kPadding = 35;
-constexpr double kTitleBarHeight = 90;
-constexpr Millis kFadeTime = 100ms;
-
-}  // namespace
 
 QV_Alert::QV_Alert(Options options) : ScreenObject("QV_Alert"), options_(std::move(options)) {
     const auto [shorter, longer] = std::minmax(QV_Defaults.ScreenWidth, QV_Defaults.ScreenHeight);
-    // A tall screen would only add blank space around the message.
-    size_ = {shorter - 80, 0.42 * std::min(longer, 1.5 * shorter)};
+    size_ = {shorter - 80, 0.42 * longer};
     if (options_.buttons.empty()) options_.buttons = {"OK"};  // Else no finger could close it.
     if (!options_.onClose) options_.onClose = [] { debugPrint("QV_Alert", "Window Closed"); };
     update();
@@ -35,31 +27,34 @@ void QV_Alert::update() {
 }
 
 void QV_Alert::createContent() {
-    back_.add<QV_ScreenCover>({.dark = 0.6});
+    back_.add<QV_ScreenCover>();
     auto& card = front_.add<Rect>({size_.width, size_.height, 10}).fill(rgb(246, 247, 249));
-    const double textWidth = size_.width - 2 * kPadding;
+    const double textWidth = size_.width - 20;
     auto& title = front_.add<QV_Label>({.text = options_.title,
-                                        .font = FONT_TITLE,
                                         .fontSize = titleFontSize_,
                                         .text_width = textWidth,
                                         .align = Align::Center,
                                         .color = kBlack});
-    title.setY(card.top() + kTitleBarHeight / 2);
-    auto& separator = front_.add<Rect>({size_.width, 2}).fill(grey(0.85)).setTop(card.top() + kTitleBarHeight);
-    const double room = addButtons(card) - separator.bottom();
+    title.setTop(card.top() + 20);
+    auto& separator = front_.add<Rect>({size_.width, 2}).fill(grey(0.5)).setTop(title.bottom() + 10);
+    const Box buttons = addButtons(card);
+    constexpr double kMessageY = -10;
+    // Centred where it is, the message must also stay clear of the separator and of the buttons, which a box as
+    // high as the room down to the buttons' middle would reach over.
+    const double clear = 2 * std::min(kMessageY - separator.bottom(), buttons.top - kMessageY);
     auto& message = front_.add<QV_Label>({.text = options_.message,
                                           .fontSize = messageFontSize_,
                                           .width = textWidth,
-                                          .text_height = room - kPadding,
+                                          .text_height = std::min(buttons.center().y - separator.bottom() - 40, clear),
                                           .align = Align::Center,
                                           .color = kBlack});
-    message.setY(separator.bottom() + room / 2);
+    message.setY(kMessageY);
 }
 
-// Answers the buttons' top edge.
-double QV_Alert::addButtons(const Node& card) {
+// Answers the space that the row of buttons takes.
+Box QV_Alert::addButtons(const Node& card) {
     const double cell = size_.width / static_cast<double>(options_.buttons.size());
-    const double center = card.bottom() - 2 - buttonHeight_ / 2;
+    const double center = card.bottom() - 5 - buttonHeight_ / 2;
     int index = 0;
     for (const std::string& text : options_.buttons) {
         auto& button = front_.add<QV_Button>({
@@ -67,7 +62,7 @@ double QV_Alert::addButtons(const Node& card) {
             .width = cell - 3,
             .height = buttonHeight_,
             .imageSelected = "QV_Modules/images/button_slice.png",
-            .backgroundColor = kBlack.withAlpha(0.06),
+            .backgroundColor = kBlack.withAlpha(0.1),
             .identifier = ++index,
             .callBack =
                 [this](int clicked) {
@@ -76,7 +71,7 @@ double QV_Alert::addButtons(const Node& card) {
         });
         button.setPosition(card.left() + cell * (index - 0.5), center);
     }
-    return center - buttonHeight_ / 2;
+    return Box::around({card.x(), center}, {size_.width, buttonHeight_});
 }
 
 void QV_Alert::show() {
@@ -85,7 +80,6 @@ void QV_Alert::show() {
         backKey_.block_back_button(false);
         front_.to({.scale = 1, .time = 50ms, .easing = Easing::InSine});
     };
-    back_.setAlpha(0.01).to({.alpha = 1, .time = kFadeTime});
     front_.setScale(0.1).to({.scale = 1.1, .time = 250ms, .easing = Easing::InSine, .onComplete = settle});
 }
 
@@ -97,9 +91,8 @@ void QV_Alert::hide(AlertResult result) {
         options_.onClose(result);
         clean();
     };
-    back_.to({.alpha = 0.01, .time = kFadeTime});
-    front_.to(
-        {.x = front_.x() - QV_Defaults.ScreenWidth, .time = 100ms, .easing = Easing::InSine, .onComplete = finish});
+    // The cover goes with the card, so the screen beneath answers again where it is bared.
+    to({.x = -QV_Defaults.ScreenWidth, .time = 100ms, .easing = Easing::InSine, .onComplete = finish});
 }
 
 }  // namespace tessavo

@@ -19,14 +19,14 @@ public:
 private:
     void show();
     void createContent();
-    double addButtons(const Node& card);
+    Box addButtons(const Node& card);
 
     Options options_;
     Size size_;
     double buttonHeight_ = QV_Defaults.standardizeSize(100);
-    double titleFontSize_ = QV_Defaults.standardizeSize(36);
-    double messageFontSize_ = QV_Defaults.standardizeSize(28);
-    double buttonFontSize_ = QV_Defaults.standardizeSize(30);
+    double titleFontSize_ = QV_Defaults.standardizeSize(44);
+    double messageFontSize_ = QV_Defaults.standardizeSize(34);
+    double buttonFontSize_ = QV_Defaults.standardizeSize(32);
     Group& back_ = add<Group>();
     Group& front_ = add<Group>();
     BackKeyHandle backKey_;

@@ -8,12 +8,13 @@ overlay_confirm::overlay_confirm(Options options)
                        .height = options.height,
                        .startScale = 0.8,
                        .leave = {.scale = 0.8, .alpha = 0.1, .time = 200ms}},
-                      8) {}
+                      0) {}
 
 overlay_confirm::overlay_confirm(std::string_view className, const Options& options, Style style, double bodyGap)
-    : PopupCard(className, std::move(style)), onClose_(options.onClose) {
+    : PopupCard(className, std::move(style), options.unique_object), onClose_(options.onClose) {
     const double bodyTop = addTitle(options.title).bottom() + bodyGap;
     addCloseButton();
+    // Rather than run over the buttons, a long body shrinks.
     const double room = face().bottom() - ChoiceButton::kHeight - bodyTop;
     bodyBottom_ = addBody(options.body, room).setTop(bodyTop).bottom();
     const auto choose = [this](Choice choice) { hide(choice); };

@@ -14,6 +14,7 @@ public:
         std::string buttonRight = QVG.translate("yes");
         double width = 300;
         double height = 200;
+        bool unique_object = true;  // Else its id is the bare class name.
         Callback<Choice> onClose;
     };
 

@@ -23,7 +23,7 @@ Image::Options nextTip() {
 }  // namespace
 
 overlay_custom_loading::overlay_custom_loading(Options options)
-    : ScreenObject(kClassName, false), options_(std::move(options)) {
+    : ScreenObject(kClassName, options.unique_object), options_(std::move(options)) {
     auto& shield = add<Rect>({options_.width, options_.height}).fill(kClear);
     shield.setPosition(QV_Defaults.screenCenter()).swallowInput().toBack();
 
@@ -52,8 +52,10 @@ void overlay_custom_loading::addCancel(const Node& background) {
                                           .color = kWhite,
                                           .underline = false,
                                           .callBack = onCancel});
-    // By its left edge, so that a long word clears the arrow.
-    label.setLeft(arrow.centerX()).setY(arrow.centerY());
+    // To the right of the arrow, which sits at the button's left end; a long word moves right just far enough to clear
+    // it.
+    const double arrowRight = arrow.left() + QV_BackButton::Options{}.iconSizeSquare;
+    label.setPosition(std::max(arrow.right() - 5, arrowRight + label.width() / 2), arrow.centerY());
 }
 
 void overlay_custom_loading::addProgress(const Node& background) {

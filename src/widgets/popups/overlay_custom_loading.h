@@ -12,8 +12,9 @@ public:
         double width = QV_Defaults.ScreenWidth;
         double height = QV_Defaults.ScreenHeight;
         Color background_color = kBlack;
-        Callback<> onCancel;    // The user has cancelled; the screen is still up.
-        Callback<> onComplete;  // The screen has gone, completed or cancelled.
+        bool unique_object = false;  // With it, the id carries the instance's number.
+        Callback<> onCancel;         // The user has cancelled; the screen is still up.
+        Callback<> onComplete;       // The screen has gone, completed or cancelled.
     };
 
     explicit overlay_custom_loading(Options options);

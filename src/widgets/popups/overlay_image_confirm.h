@@ -21,6 +21,7 @@ public:
         double width = 300;
         double height = 200;
         Picture image;
+        bool unique_object = true;  // Else its id is the bare class name.
         Callback<Choice> onClose;
     };
 

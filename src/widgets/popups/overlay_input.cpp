@@ -3,7 +3,8 @@
 namespace tessavo {
 
 overlay_input::overlay_input(std::string_view className, Options options)
-    : InputCard(className, {.width = options.width, .height = options.height, .top = aboveKeyboard()}),
+    : InputCard(className, {.width = options.width, .height = options.height, .top = aboveKeyboard()},
+                options.unique_object),
       options_(std::move(options)) {
     title_ = addTitle(options_.title);
     addCloseButton();

@@ -24,6 +24,7 @@ public:
         double width = 300;
         double height = 200;
         bool inputFocus = true;
+        bool unique_object = true;  // Else its id is the bare class name.
         // Gets the text as it stood when the user chose. Called exactly once: a card that is just left, or cleaned by
         // its owner, reports `Choice::None` and no text.
         Callback<Choice, const std::string&> onClose;

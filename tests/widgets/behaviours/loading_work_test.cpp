@@ -1,6 +1,7 @@
 #include "widgets/behaviours/loading_work.h"
 
 #include "support/screen_driver.h"
+#include "widgets/kit/QV_BackButton.h"
 #include "widgets/popups/overlay_custom_loading.h"
 
 namespace tessavo {
@@ -89,8 +90,12 @@ TEST(LoadingScreen, ShowsItsTipsInTurnClearOfItsWords) {
             const Shape* picture = app.findPicture("tip_" + std::to_string(tip) + ".png");
             ASSERT_TRUE(picture) << tip;
             EXPECT_LT(picture->screenBounds().bottom, app.findText(QVG.translate("loading"))->screenBounds().top);
-            EXPECT_GT(app.findText(QVG.translate("cancel"))->screenBounds().left,
-                      app.findPicture("button_large_greater.png")->screenBounds().right);
+            // "Cancel" stands just right of the button's middle; "Abbrechen" is moved right until it clears the arrow.
+            const Box cancel = app.findText(QVG.translate("cancel"))->screenBounds();
+            EXPECT_GE(cancel.left, app.findPicture("button_large_greater.png")->screenBounds().right);
+            if (!tall) {
+                EXPECT_NEAR(cancel.center().x, app.find<QV_BackButton>()->screenBounds().right - 5, 0.5);
+            }
             if (tip == 2) app.savePicture(tall ? "loading_tall" : "loading");
             loading.clean();
         }

@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 #include "support/screen_driver.h"
 #include "widgets/behaviours/slide_page.h"
+#include "widgets/kit/QV_Button.h"
 #include "widgets/kit/QV_ScreenCover.h"
 #include "widgets/popups/QV_Alert.h"
 #include "widgets/popups/overlay_image_confirm.h"
@@ -146,16 +147,53 @@ TEST_F(Overlays, AThousandCardsLeaveNothingBehind) {
     EXPECT_EQ(choices.size(), 1000U);
 }
 
-TEST_F(Overlays, APictureGivesWayToALongText) {
-    openOnTop<overlay_image_confirm>({.title = "Nothing found for that search, sorry",
-                                      .body = "Check the spelling, or try a broader tag.\nAccounts start with an @.",
-                                      .width = 500,
-                                      .height = 540})
-        .show();
+TEST_F(Overlays, ACardHangsItsTitleAndBodyFromItsTop) {
+    auto& card = openOnTop<overlay_confirm>({.body = "Remove this list?", .width = 500, .height = 300});
+    card.show();
     app.settle();
-    app.savePicture("image_confirm");
-    EXPECT_LE(app.findPicture("telescope.png")->screenBounds().bottom, app.findText("Yes")->screenBounds().top);
+    const Box title = app.findText("Remove")->screenBounds();
+    const double cardTop = QV_Defaults.ScreenCenterY - 150;
+    EXPECT_NEAR(title.center().y - cardTop, title.height(), 0.01);
+    EXPECT_NEAR(app.findText("Remove this list?")->screenBounds().top, title.bottom, 0.01);
     app.back();
+}
+
+// The picture hangs from the body at its own size while there is room, shrinks into what is left, and gives way
+// altogether to a body that leaves nothing, rather than cover it and the answers.
+TEST_F(Overlays, APictureHangsUnderTheBodyInTheRoomThatIsLeft) {
+    const std::string notFound = "Check the spelling, or try a broader tag.\nAccounts start with an @.";
+    const struct {
+        std::string body;
+        double height;
+        std::optional<double> pictureHeight;
+    } cases[] = {
+        {"Try a broader tag.", 700, 352},
+        {notFound, 540, std::nullopt},
+        {notFound, 100, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.height);
+        openOnTop<overlay_image_confirm>(
+            {.title = "Nothing found for that search, sorry", .body = each.body, .width = 500, .height = each.height})
+            .show();
+        app.settle();
+        const Box body = app.findText(each.body)->screenBounds();
+        const Box yes = app.findText("Yes")->screenBounds();
+        const Shape* picture = app.findPicture("telescope.png");
+        if (each.pictureHeight == 0) {
+            EXPECT_EQ(picture, nullptr);
+        } else {
+            ASSERT_NE(picture, nullptr);
+            EXPECT_LE(body.bottom, yes.top);
+            EXPECT_NEAR(picture->screenBounds().top, body.bottom, 0.01);
+            EXPECT_LE(picture->screenBounds().bottom, yes.top + 0.01);
+            if (each.pictureHeight) {
+                EXPECT_NEAR(picture->screenBounds().height(), *each.pictureHeight, 0.01);
+            }
+        }
+        if (each.body == notFound) app.savePicture("image_confirm");
+        app.back();
+    }
 }
 
 TEST_F(Overlays, APageClosesOnASwipeOfMoreThan100TowardsItsSide) {
@@ -214,6 +252,45 @@ TEST_F(Overlays, AlertsStackAndTheFirstCloseWins) {
     app.savePicture("alert");
     app.back();
     EXPECT_THAT(results, ElementsAre(3, 0));
+}
+
+// On every shape the card is 0.42 of the screen's height, and its parts stand down it by fixed gaps; a long message
+// shrinks into the space between the separator and the buttons.
+TEST(Alert, StandsItsPartsDownTheCardAndKeepsTheMessageBetweenThem) {
+    for (const Screen& screen : {Screen{{640, 960}}, kTallScreen}) {
+        ScreenDriver app({.screen = screen});
+        std::string message;
+        for (int i = 0; i < 80; ++i) message += "Your message here! ";
+        QVG.showAlert({.title = "Connection lost", .message = message});
+        app.settle();
+        const double cardTop = QV_Defaults.ScreenCenterY - 0.21 * QV_Defaults.ScreenHeight;
+        const Text& title = *app.findText("Connection lost");
+        EXPECT_EQ(title.fontSize(), QV_Defaults.standardizeSize(44));
+        EXPECT_NEAR(title.screenBounds().top, cardTop + 20, 0.01);
+        const Box buttons = app.find<QV_Button>()->screenBounds();
+        EXPECT_NEAR(buttons.bottom, cardTop + 0.42 * QV_Defaults.ScreenHeight - 5, 0.01);
+        const Box shown = app.findText(message)->screenBounds();
+        EXPECT_NEAR(shown.center().y, QV_Defaults.ScreenCenterY - 10, 0.01);
+        EXPECT_GE(shown.top, title.screenBounds().bottom + 12);
+        EXPECT_LE(shown.bottom, buttons.top);
+        app.savePicture(screen.size == kTallScreen.size ? "alert_tall" : "alert_long");
+        app.back();
+    }
+}
+
+TEST_F(Overlays, AnAlertTakesItsCoverAlongAsItSlidesOut) {
+    int tapped = 0;
+    auto& beneath = stage().sceneLayer().add<Rect>({40, 40}).setPosition({600, 480});
+    beneath.onTap([&] { ++tapped; });
+    auto& alert = openOnTop<QV_Alert>({});
+    app.settle();
+    app.tapAt({600, 480});
+    alert.hide();
+    app.advance(60ms);
+    app.tapAt({600, 480});
+    EXPECT_EQ(tapped, 1);
+    app.settle();
+    beneath.clean();
 }
 
 TEST_F(Overlays, AnAlertOutlastsAResizeInTheMiddleOfItsAnimation) {
