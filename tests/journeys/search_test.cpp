@@ -83,29 +83,19 @@ TEST_F(Journey, ASuggestionOfTheServerIsSearchedWithOneTap) {
     EXPECT_TRUE(app.shows("#coffee"));
 }
 
-TEST_F(Journey, ATagTypedWithItsSignGetsSuggestionsUntilItIsSearched) {
-    app.openSearchBar();
-    app.type("#coff");
-    EXPECT_TRUE(app.shows("COFFEE"));
-    app.type("ee\n");
-    app.back();
-    EXPECT_FALSE(app.find<overlay_searchList>());
-}
-
-TEST_F(Journey, OnlySuggestionsWithAMatchOutlastTheField) {
-    app.search("#travel #food");
-    app.back();
-    EXPECT_FALSE(app.find<overlay_searchList>());
-
-    // The touch that leaves the field lands on the list, and must not play the game under it.
+// Only edits move the list, and the text is matched as it was typed.
+TEST_F(Journey, TheSuggestionsOfTheTypedTextOutlastTheField) {
     const Point answer = app.centerOf(*app.find<GameChip>());
     app.openSearchBar();
-    app.type("#q#q");
+    app.type("#coff");
     ASSERT_TRUE(app.find<overlay_searchList>());
+    EXPECT_FALSE(app.shows("COFFEE"));
+    // The touch that leaves the field lands on the list, which stays, and must not play the game under it.
     app.tap(answer);
-    EXPECT_FALSE(app.find<overlay_searchList>());
+    EXPECT_TRUE(app.find<overlay_searchList>());
     EXPECT_FALSE(DailyGame::load().done());
 
+    // The list is still there when the result closes.
     app.search("coff");
     app.back();
     EXPECT_TRUE(app.shows("COFFEE"));

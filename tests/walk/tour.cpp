@@ -45,7 +45,7 @@ void Tour::failedSearches() {
     glance("search-help");
 
     app_.openSearchBar();
-    app_.type("#tra");
+    app_.type("tra");
     stop("suggestions");
     app_.wire().hold("travel");
     app_.type("vel\n");

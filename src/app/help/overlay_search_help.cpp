@@ -8,6 +8,7 @@ namespace {
 constexpr double kTitleSize = 30;
 constexpr double kBodySize = 22;
 constexpr double kPictureWidth = 396;
+constexpr double kCloseMargin = 20;
 constexpr Color kPurple = Setup::PRO_COLOR;
 
 std::string picture(std::string_view name) {
@@ -37,7 +38,8 @@ void overlay_search_help::addPictures() {
 
 void overlay_search_help::explainTags() {
     const double width = background().width() - 60;
-    const Node& close = addBackButton(kBlack);
+    // Counted from the safe area, so that a notch cannot hide it.
+    const Node& close = addBackButton(kBlack, kCloseMargin);
     const Node& title = addText("search_help", FONT_TITLE, kTitleSize, kBlack, width).setTop(close.bottom());
     addText("search_help2", FONT, kBodySize, kBlack, width).setTop(title.bottom() + 10);
 }

@@ -46,8 +46,8 @@ void card_footer::addButton(FooterPage page, std::string_view labelKey, const st
     auto& area = button.add<Rect>({width, kButtonHeight}).fill(kClear).onTap([this, page] { setTab(page); });
     auto& picture = button.add<Image>({icon, kIconSize, kIconSize});
     picture.setTop(area.top() + 4);
-    auto& label =
-        button.add<QV_Label>({.text = QVG.translate(labelKey), .font = FONT, .fontSize = 16, .text_width = width});
+    auto& label = button.add<QV_Label>(
+        {.text = QVG.translate(labelKey), .font = FONT_LIGHT, .fontSize = 14, .text_width = width});
     label.setY(picture.bottom() + 13);
     button.setLeft(-options_.width / 2 + static_cast<int>(page) * width).setTop(-options_.height / 2 + 8);
     buttons_.emplace(page, Button{std::move(title), picture, label});

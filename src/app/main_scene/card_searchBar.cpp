@@ -4,6 +4,9 @@ namespace tessavo {
 namespace {
 
 constexpr double kIconSize = 40;
+// The bar stands 10 in from the screen's edge and the icon slides 50 to the left with the field: 40 in from the bar's
+// edge, the icon stays on the screen.
+constexpr double kIconInset = 40;
 constexpr double kLogoWidth = 200;
 constexpr double kLogoMargin = 15;
 // The label begins this far into the bar, and ends where the logo begins.
@@ -20,14 +23,17 @@ card_searchBar::card_searchBar(const Options& options)
                                      .goSearch = options.goSearch,
                                      .onKeyboard = options.onKeyboard}) {
     auto& icon = slidingLayer().add<Image>({setup.icon_pack + "Search.png", kIconSize, kIconSize});
-    icon.tint(setup.COLOR_SUBTEXT).setLeft(background().left());
+    icon.tint(setup.COLOR_SUBTEXT).setLeft(background().left() + kIconInset);
     buildLogo();
     buildShareButton();
 }
 
 void card_searchBar::buildLogo() {
+    const Node& panel = logo_.add<Rect>({kLogoWidth, background().height()}).fill(setup.COLOR_PRIMARY);
     auto& mark = logo_.add<Image>({setup.icon_pack + "logo_color_mini.png", 60, 60});
-    logo_.add<Image>({setup.icon_pack + "logo_text_white.png", 130, 60}).setLeft(mark.right());
+    auto& name = logo_.add<Image>({setup.icon_pack + "logo_text_white.png", 130, 60});
+    mark.setLeft(panel.x() - (mark.width() + name.width()) / 2);
+    name.setLeft(mark.right());
     logo_.setRight(background().right() - kLogoMargin);
 }
 

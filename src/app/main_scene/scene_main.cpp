@@ -16,8 +16,8 @@ namespace tessavo {
 namespace {
 
 constexpr double kHeaderHeight = 65;
-// Keeps the logo off the top edge of a screen without a notch.
-constexpr double kLeastTopInset = 15;
+// The search bar's 60 and the 10 under it: without an inset above, less would push the bar off the top of the screen.
+constexpr double kLeastHeaderHeight = 70;
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void scene_main::addSearchRun() {
 }
 
 void scene_main::addBars() {
-    const double headerHeight = kHeaderHeight + std::max(QV_Defaults.topInset, kLeastTopInset);
+    const double headerHeight = std::max(kHeaderHeight + QV_Defaults.topInset, kLeastHeaderHeight);
     auto& header = front_.add<card_header>({.height = headerHeight,
                                             .search = [this](const std::string& text) { searchRun_->getResults(text); },
                                             .showHelp = [this] { showHelp(); }});

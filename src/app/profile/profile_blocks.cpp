@@ -10,9 +10,6 @@ namespace tessavo {
 Node& addAccountPicture(Group& parent, const SearchRecord& account) {
     constexpr double kRadius = 52;
     auto& block = parent.add<Group>();
-    // Holds the picture's place while there is none.
-    block.add<Circle>({kRadius - 1}).fill(highlightColor(setup.COLOR_PRIMARY));
-    block.add<Image>({"app_source_folder/images/1_new_ui/icon_bar_you.png", 50, 50}).tint(setup.COLOR_SUBTEXT);
     block.add<RemotePicture>({.url = account.profile_picture.value_or(""),
                               .fileName = account.search + "profilePic.png",
                               .radius = kRadius,

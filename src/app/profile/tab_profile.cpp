@@ -83,8 +83,10 @@ void tab_profile::addAccountCards() {
 
 void tab_profile::goSearch(const std::string& text) {
     QVG.analytics.logEvent("Tab Profile: add Username");
-    const std::string name = parseUserIDorURL(string_trim(text));
-    if (name.empty()) return;
+    const std::string trimmed = string_trim(text);
+    if (trimmed.empty()) return;
+    // "@" alone leaves no name, and is looked up all the same.
+    const std::string name = parseUserIDorURL(trimmed);
     field_->setText(utf8::upper(name));
     const auto onFinish = [this, name](const ApiReply<SearchResult>& reply) {
         loading_.complete();

@@ -9,9 +9,11 @@ namespace tessavo {
 namespace {
 
 constexpr double kSkipSize = 100;
-constexpr double kChipInset = 40;
+// The chips flow from one inset, and line up by rank at another.
+constexpr double kChipInset = 30;
+constexpr double kRankedInset = 40;
 // From the subtitle to the middle of the first chips, and from there to the next.
-constexpr double kFirstLineGap = 40;
+constexpr double kFirstLineGap = 30;
 constexpr double kLinePitch = 50;
 
 // Deep enough to carry white text.
@@ -124,7 +126,7 @@ void card_help_game::addChips() {
         const std::size_t place = chips_.size();
         auto& chip = content_.add<GameChip>({.option = option,
                                              .color = kPlaceColors[place],
-                                             .maxWidth = panel_.width() - kChipInset,
+                                             .maxWidth = panel_.width() - kRankedInset,
                                              .onChoose = [this, place] { play(place); }});
         chip.setPosition(flow.place(chip.width(), chip.middleWidth()));
         chip.popIn();
@@ -147,7 +149,7 @@ void card_help_game::showOutcome() {
         showHeading("game_incorrect_title", "game_incorrect_subtitle");
     }
     const auto ranking = game_.ranking();
-    Point rankedPlace{panel_.left() + kChipInset, heading_.bottom() + kFirstLineGap};
+    Point rankedPlace{panel_.left() + kRankedInset, heading_.bottom() + kFirstLineGap};
     for (const std::size_t place : ranking) {
         if (game_.isChosen(place)) chips_[place]->markChosen();
         chips_[place]->reveal(rankedPlace, place == ranking.front());

@@ -13,12 +13,10 @@ namespace {
 
 constexpr std::string_view kGameKey = "game";
 
-std::vector<GameOption> playable(const GameOptions& options) {
-    std::vector<GameOption> named;
-    for (const auto& [position, option] : options) {
-        if (!option.id.empty()) named.push_back(option);
-    }
-    return named;
+std::vector<GameOption> inOrder(const GameOptions& options) {
+    std::vector<GameOption> all;
+    for (const auto& [position, option] : options) all.push_back(option);
+    return all;
 }
 
 }  // namespace
@@ -73,7 +71,7 @@ bool DailyGame::needsNewSet() const {
 }
 
 void DailyGame::startSet(const GameOptions& options) {
-    all_ = playable(options);
+    all_ = inOrder(options);
     startQuestion(1);
 }
 

@@ -30,7 +30,7 @@ public:
     // Whether the set is used up or from another day of the year.
     [[nodiscard]] bool needsNewSet() const;
 
-    // Leaves out the options that have no name.
+    // The options in the order of their positions.
     void startSet(const GameOptions& options);
     void skip() { startQuestion(setIndex_ + std::int64_t{kQuestionSize}); }
     // Any option with the largest count wins.

@@ -52,8 +52,10 @@ void GameChip::reveal(Point place, bool starred) {
 void GameChip::showCount(bool starred) {
     double edge = pillWidth_ / 2;
     if (starred) {
+        // At the top right corner, on the round end: over the middle, it would hide the end of the name and the check.
+        // It rises no more than the 10 that the first in rank leaves under the text above it.
         auto& star = add<Image>({"app_source_folder/images/daily_star.png", 47, 45});
-        edge = star.setPosition(edge, -kHeight / 4).right() - 5;
+        edge = star.setTop(-kHeight / 2 - 10).setLeft(middleWidth() / 2).right() - 5;
     }
     const auto count = pretty_number(static_cast<double>(options_.option.result_count), NumberKind::K, 2);
     add<Text>({.text = count, .font = FONT, .fontSize = kFontSize, .color = setup.COLOR_TEXT}).setLeft(edge + 10);

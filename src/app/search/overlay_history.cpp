@@ -6,13 +6,14 @@
 #include "framework/QV_Utils/strings.h"
 #include "widgets/behaviours/press.h"
 #include "widgets/kit/QV_Label.h"
-#include "widgets/kit/empty_note.h"
 
 namespace tessavo {
 namespace {
 
 constexpr double kMargin = 20;
 constexpr double kChipPadding = 10;
+// The label sits a little below the pill's middle.
+constexpr double kLabelDrop = 3;
 constexpr std::array<double, 2> kRowCenters{33, 88};
 
 }  // namespace
@@ -22,6 +23,7 @@ card_history::card_history(const Options& options) : PopInObject("card_history")
         {.text = shortenedTag(options.username), .font = FONT, .fontSize = 22, .color = setup.COLOR_TEXT});
     auto& pill = add<Rect>({label.width() + 2 * kChipPadding, options.height, 25});
     pill.fill(highlightColor(setup.COLOR_PRIMARY)).toBack();
+    label.setY(pill.y() + kLabelDrop);
     onPress(pill, [options] { options.callBack(options.username); }, {.shrinks = *this});
 }
 
@@ -49,11 +51,6 @@ void overlay_history::update_content(const std::vector<HistoryEntry>& history) {
             {.username = history[i].username, .height = 45, .callBack = callBack_});
         rowEnds.at(row) = chip.setLeft(rowEnds.at(row) + kMargin).setY(kRowCenters.at(row)).right();
         chip.show();
-    }
-    if (history.empty()) {
-        addEmptyLine(chipArea_->content(), "empty_history", chipArea_->width() - 2 * kMargin)
-            .setLeft(kMargin)
-            .setTop(10);
     }
     chipArea_->setScrollLength(std::ranges::max(rowEnds));
 }

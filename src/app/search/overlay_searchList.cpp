@@ -3,7 +3,6 @@
 #include "base/utf8.h"
 #include "framework/QV_Utils/number_format.h"
 #include "widgets/kit/QV_Label.h"
-#include "widgets/kit/empty_note.h"
 
 namespace tessavo {
 namespace {
@@ -11,8 +10,8 @@ namespace {
 constexpr double kMargin = 20;
 constexpr double kTitleHeight = 60;
 constexpr double kNameInset = 40;
-constexpr double kCountWidth = 90;
-constexpr double kCountInset = 20;
+constexpr double kCountWidth = 80;
+constexpr double kCountInset = 10;
 
 std::string shownName(const AutocompleteItem& item) {
     std::string name = utf8::shortened(searchTextOf(item), 29, 27);
@@ -30,7 +29,8 @@ card_searchItem::card_searchItem(const Options& options) : ScreenObject("card_se
     auto& name = add<QV_Label>({.text = shownName(options.item),
                                 .font = FONT,
                                 .fontSize = 26,
-                                .text_width = options.width - kNameInset - kCountWidth - 2 * kCountInset,
+                                // The name's box would reach 50 into the count's; it ends where the count begins.
+                                .text_width = options.width - kNameInset - kCountWidth - kCountInset,
                                 .color = setup.COLOR_TEXT});
     name.setLeft(background.left() + kNameInset);
     if (!options.item.result_count) return;
@@ -56,14 +56,11 @@ overlay_searchList::overlay_searchList(Options options)
                              .paddingAfter = QV_Defaults.bottomInset,
                              .buildRow = [this](Group& row, std::size_t index) { buildRow(row, index); }});
     table_->setBottom(background.bottom());
-    emptyLine_ = addEmptyLine(*this, "empty_suggestions", options_.width - 2 * kMargin);
-    emptyLine_->setTop(title.bottom() + kMargin).setVisible(false);
 }
 
 void overlay_searchList::filterContent(std::string_view query) {
     matches_ = options_.autocomplete->getSortedList(query);
     table_->setRows(matches_.size(), card_searchItem::kHeight);
-    emptyLine_->setVisible(matches_.empty());
 }
 
 void overlay_searchList::buildRow(Group& row, std::size_t index) {

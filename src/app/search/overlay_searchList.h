@@ -35,14 +35,12 @@ public:
 
     // Replaces the rows with the matches of `query`.
     void filterContent(std::string_view query);
-    [[nodiscard]] bool hasMatches() const { return !matches_.empty(); }
 
 private:
     void buildRow(Group& row, std::size_t index);
 
     Options options_;
     Handle<TableView> table_;
-    Handle<Node> emptyLine_;
     std::vector<const AutocompleteItem*> matches_;
 };
 

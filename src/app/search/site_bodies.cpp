@@ -20,9 +20,9 @@ void addAiBody(Group& parent, Box area) {
     frame.setPosition(area.center());
     frame.add<QV_Text>({.text = "NEW! AI generated tags by chatGPT. They are tailored for use on Instagram.",
                         .font = FONT_TITLE,
-                        .fontSize = 46,
+                        .fontSize = 65,
                         .width = 0.75 * area.width(),
-                        .height = 0.9 * area.height(),
+                        .height = area.height(),
                         .color = kWhite,
                         .isEmbossed = true});
 }

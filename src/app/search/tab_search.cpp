@@ -86,14 +86,11 @@ void tab_search::updateHistory() {
 }
 
 void tab_search::onKeyboard(const InputEvent& event) {
-    // A tag that is typed with its sign gets the suggestions for its bare name, but only until it is searched.
-    const bool hasSign = event.text.starts_with('#');
-    if (event.phase == InputPhase::Submitted && hasSign) return searchList_.clean();
-    if (event.phase == InputPhase::Submitted || event.phase == InputPhase::Ended) return closeEmptySearchList();
+    // Only editing moves the list: it stays open when the field is left or the text is searched.
     if (event.phase != InputPhase::Editing) return;
     if (utf8::length(event.text) <= 1) return searchList_.clean();
     if (!searchList_) openSearchList();
-    searchList_->filterContent(std::string_view(event.text).substr(hasSign ? 1 : 0));
+    searchList_->filterContent(event.text);
 }
 
 void tab_search::openSearchList() {
@@ -107,13 +104,6 @@ void tab_search::openSearchList() {
                                                     .autocomplete = suggestions_,
                                                     .callBack = pick});
     searchList_->setBottom(background().bottom());
-}
-
-// A list without a row to pick would only hide the page. It goes once the present event is over, so that it still takes
-// the touch that has closed the field, which would otherwise press whatever the list was hiding.
-void tab_search::closeEmptySearchList() {
-    if (!searchList_ || searchList_->hasMatches()) return;
-    loop().after(searchList_->lifetime(), 0ms, [this] { searchList_.clean(); });
 }
 
 void tab_search::refresh(bool block) {

@@ -43,7 +43,6 @@ private:
     void buildBody(Box area);
     void onKeyboard(const InputEvent& event);
     void openSearchList();
-    void closeEmptySearchList();
 
     Options options_;
     std::optional<std::string> username_;

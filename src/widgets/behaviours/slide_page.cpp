@@ -6,7 +6,8 @@ namespace tessavo {
 namespace {
 
 constexpr double kSwipeToClose = 100;
-constexpr double kBackButtonMargin = 16;
+constexpr double kBackButtonLeft = 16;
+constexpr double kBackButtonTop = 10;
 
 }  // namespace
 
@@ -35,10 +36,10 @@ double SlidePage::placeAt(double distance) const {
     return static_cast<int>(style_.side) * ((backdrop_.width() - style_.width) / 2 + distance);
 }
 
-QV_BackButton& SlidePage::addBackButton(Color color) {
+QV_BackButton& SlidePage::addBackButton(Color color, std::optional<double> margin) {
     auto& button = page_.add<QV_BackButton>({.color = color, .callBack = [this] { hide(); }});
-    button.setLeft(background_.left() + QV_Defaults.leftInset + kBackButtonMargin);
-    button.setTop(background_.top() + QV_Defaults.topInset + 10);
+    button.setLeft(background_.left() + QV_Defaults.leftInset + margin.value_or(kBackButtonLeft));
+    button.setTop(background_.top() + QV_Defaults.topInset + margin.value_or(kBackButtonTop));
     return button;
 }
 

@@ -39,8 +39,8 @@ protected:
     // A clear rectangle over the whole screen behind the page, which lets nothing through.
     [[nodiscard]] Shape& backdrop() const { return backdrop_; }
 
-    // The back arrow, in the top left corner of the safe area.
-    QV_BackButton& addBackButton(Color color = kWhite);
+    // The back arrow, in the top left corner of the safe area; `margin` from both of its edges when one is given.
+    QV_BackButton& addBackButton(Color color = kWhite, std::optional<double> margin = {});
 
     void animateIn(Callback<> done) override;
     void animateOut(Callback<> done) override;

@@ -57,5 +57,17 @@ TEST_F(HelpCards, TheTeaserOpensThePageAndTakesItAlong) {
     EXPECT_FALSE(screen.find<overlay_search_help>());
 }
 
+// Under a notch too, the close button is 20 from both edges of what the user can see.
+TEST(SearchHelp, TheCloseButtonStandsInTheSafeCorner) {
+    ScreenDriver screen({.screen = kTallScreen});
+    screen.open<overlay_search_help>();
+    const Box close = screen.find<QV_BackButton>()->screenBounds();
+    EXPECT_NEAR(close.left, QV_Defaults.safeLeft + 20, 0.01);
+    EXPECT_NEAR(close.top, QV_Defaults.safeTop + 20, 0.01);
+    screen.tap(*screen.find<QV_BackButton>());
+    screen.settle();
+    EXPECT_FALSE(screen.find<overlay_search_help>());
+}
+
 }  // namespace
 }  // namespace tessavo

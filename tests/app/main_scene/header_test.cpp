@@ -49,6 +49,9 @@ TEST_F(Header, TheButtonComesWithTheSecondCharacterAndSubmitsHoweverLongItIsHeld
     EXPECT_FALSE(showsButton());
     app.type("a");
     EXPECT_TRUE(showsButton());
+    // The icon slides aside with the field, and stays on the screen.
+    app.settle();
+    EXPECT_GE(app.findPicture("Search.png")->screenBounds().left, QV_Defaults.ScreenLeftX);
     app.pressBackspace();
     EXPECT_FALSE(showsButton());
 

@@ -1,4 +1,5 @@
 #include "app/main_scene/card_footer.h"
+#include "app/main_scene/card_searchBar.h"
 #include "app/search/tab_search.h"
 #include "client/records/saved.h"
 #include "platform/display/scenes.h"
@@ -28,6 +29,18 @@ TEST(MainScene, ADamagedSaveRecordIsRepaired) {
     app.wire().release();
     app.settle();
     EXPECT_FALSE(saved::autocomplete().empty());
+}
+
+// Under the inset the header is 65 high, but never so low that its search bar would begin above the screen.
+TEST(MainScene, TheHeaderKeepsItsBarOnTheScreen) {
+    for (const Screen& screen : {Screen{{640, 960}}, kTallScreen}) {
+        AppDriver app({.screen = screen});
+        const Box bar = app.find<card_searchBar>()->screenBounds();
+        const double headerHeight = app.find<tab_search>()->screenBounds().top - QV_Defaults.ScreenTopY;
+        EXPECT_DOUBLE_EQ(headerHeight, screen.safeInsets.top > 0 ? 65 + QV_Defaults.topInset : 70);
+        EXPECT_NEAR(bar.top, QV_Defaults.ScreenTopY + headerHeight - 70, 0.01);
+        EXPECT_GE(bar.top, QV_Defaults.ScreenTopY);
+    }
 }
 
 TEST(MainScene, AnUnknownSiteIsInstagram) {

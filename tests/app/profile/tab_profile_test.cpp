@@ -36,7 +36,7 @@ TEST_F(ProfileTab, WithoutAnAccountItInvitesAndAsksForNothing) {
     EXPECT_THAT(app.texts(), Contains("--").Times(3));
     app.wire().forgetSent();
     app.tap("Search");
-    app.type(" @ ");
+    app.type("  ");
     app.pressReturn();
     EXPECT_THAT(app.wire().sent(), IsEmpty());
     EXPECT_THAT(app.eventNames(), Contains("Tab Profile: add Username"));
@@ -45,6 +45,12 @@ TEST_F(ProfileTab, WithoutAnAccountItInvitesAndAsksForNothing) {
     QVG.QV_Event_coins.dispatch(1234);
     EXPECT_TRUE(app.shows("1234"));
     EXPECT_THAT(app.texts(), Contains("--").Times(2));
+
+    // A lone "@" leaves no name once it is taken off, but the text was not empty.
+    app.tap("Search");
+    app.type(" @ ");
+    app.pressReturn();
+    EXPECT_THAT(app.wire().sent(), testing::Not(IsEmpty()));
 }
 
 TEST_F(ProfileTab, ALinkIsLookedUpAndAnAbandonedEditChangesNothing) {

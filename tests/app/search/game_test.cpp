@@ -40,14 +40,15 @@ TEST_F(Game, AQuestionIsPlayedOnceAndComesBackRevealed) {
     deliverSet();
     EXPECT_FALSE(app.shows("1.50M"));
     app.tap("sky");
-    const auto revealed = IsSupersetOf({"NOT QUITE", "sky✔", "1.50M", "12.50K", "950", "0"});
+    // The option without a name keeps its place, the third.
+    const auto revealed = IsSupersetOf({"NOT QUITE", "sky✔", "1.50M", "9.00M", "12.50K", "950"});
     EXPECT_THAT(app.texts(), revealed);
     EXPECT_LT(app.centerOf(*app.findText("sun")).y, app.centerOf(*app.findText("sea")).y);
 
     makeCard();
     app.tap("sun");
     EXPECT_THAT(app.texts(), revealed);
-    EXPECT_EQ(QVG.saveFile["game"]["choice"].text(), "3");
+    EXPECT_EQ(QVG.saveFile["game"]["choice"].text(), "4");
     EXPECT_EQ(requests(), 0U);
 }
 

@@ -98,6 +98,15 @@ TEST_F(SearchTab, SuggestionsFollowTheTypedTextWhileTheTabIsShown) {
     EXPECT_TRUE(app.shows("SEA"));
     edit("s");
     EXPECT_FALSE(app.find<overlay_searchList>());
+
+    // The text is matched as it was typed, sign and all, and only editing moves the list.
+    edit("#sh");
+    for (const InputPhase phase : {InputPhase::Submitted, InputPhase::Ended}) {
+        QVG.QV_Event_keyboard.dispatch({.phase = phase, .text = "#sh"});
+    }
+    app.settle();
+    EXPECT_TRUE(app.shows(QVG.translate("suggested")));
+    EXPECT_FALSE(app.find<card_searchItem>());
 }
 
 TEST_F(SearchTab, TheColumnIsStackedAgainWhenTheTrackingCardGrows) {
