@@ -88,7 +88,8 @@ void overlay_build_theme::addStrips() {
 
 void overlay_build_theme::directAddElement(const ThemeElement& element, std::size_t slot) {
     // Where the store has lost a list, the theme's own copy is all that is left of it.
-    area_->stickinposition(area_->addPill(theme_utility::getElement(element.unique_key).value_or(element)), slot);
+    const auto stored = theme_utility::getElement(getrealkey(element.unique_key));
+    area_->stickinposition(area_->addPill(stored.value_or(element)), slot);
 }
 
 void overlay_build_theme::addElementToBuilder(const std::string& key) {
