@@ -30,7 +30,8 @@ constexpr std::array<CopyTile, 4> kCopyTiles{{
 }};
 
 card_layout::Options tileOptions(std::string_view titleKey, const std::string& logo, Size logoSize) {
-    card_layout::Options tile{.width = 134, .topHeight = 102, .bottomHeight = 45, .fontSize = 24};
+    card_layout::Options tile{
+        .width = 134, .topHeight = 102, .bottomHeight = 45, .fontSize = 24, .type = card_layout::Custom{}};
     tile.title = QVG.translate(titleKey);
     tile.logo = "app_source_folder/images/logo_" + logo + ".png";
     tile.logoSize = logoSize;

@@ -32,8 +32,8 @@ LayoutLook lookOf(LayoutType type) {
 }  // namespace
 
 card_layout::card_layout(Options options) : PopInObject("card_layout"), options_(std::move(options)) {
-    if (options_.type) {
-        const LayoutLook look = lookOf(*options_.type);
+    if (const auto* layout = std::get_if<LayoutType>(&options_.type)) {
+        const LayoutLook look = lookOf(*layout);
         options_.title = QVG.translate(look.titleKey);
         options_.logo = std::string(kImages) + look.logo;
         options_.logoSize = look.logoSize;

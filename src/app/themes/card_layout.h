@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "app/themes/layout_type.h"
 #include "widgets/behaviours/pop_in_object.h"
 #include "widgets/kit/QV_Label.h"
@@ -11,6 +13,7 @@ class card_layout : public PopInObject {
 public:
     // Which corners are round: tiles that stand side by side join into one bar.
     enum class Style { Full, Left, Center, Right };
+    struct Custom {};
 
     struct Options {
         double width = 112;
@@ -20,8 +23,8 @@ public:
         double fontSize = 20;
         Color textColor = kBlack;
         Style style = Style::Full;
-        // Shows this layout's icon and name. Left out, it is a custom tile, which shows `title` and `logo`.
-        std::optional<LayoutType> type;
+        // A layout's icon and name, or for a custom tile its own `title` and `logo`.
+        std::variant<LayoutType, Custom> type = LayoutType::None;
         std::string title;
         std::string logo = "app_source_folder/images/logo_none.png";
         Size logoSize{30, 30};

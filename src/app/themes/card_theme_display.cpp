@@ -2,7 +2,6 @@
 
 #include "app/themes/card_theme_element.h"
 #include "app/themes/strip_parts.h"
-#include "base/utf8.h"
 #include "widgets/behaviours/press.h"
 #include "widgets/popups/overlay_image_confirm.h"
 
@@ -10,8 +9,8 @@ namespace tessavo {
 namespace {
 
 constexpr double kPillGap = 5;
+constexpr double kPillInset = 5;
 constexpr double kWidestPill = 200;
-constexpr std::size_t kLongestTitle = 40;
 // From the header's centre line to that of the pills.
 constexpr double kRowDrop = 50;
 
@@ -32,7 +31,7 @@ void card_theme_display::reload(ThemePack theme) {
 }
 
 void card_theme_display::build() {
-    const std::string title = utf8::shortened(options_.theme.title, kLongestTitle);
+    const std::string& title = options_.theme.title;
     header_.cleanChildren();
     auto& heading =
         addStripHeading(header_, QVG.translate("theme") + (title.empty() ? "" : ": " + title), area_.bounds(), 10);
@@ -43,7 +42,7 @@ void card_theme_display::build() {
 }
 
 void card_theme_display::addPills() {
-    const double left = area_.left() + kStripMargin;
+    const double left = area_.left() + kPillInset;
     if (options_.theme.elements.empty()) {
         auto& plus = pills_.add<card_theme_element>({.title = "+ " + QVG.translate("theme"),
                                                      .color = kCreateGreen,

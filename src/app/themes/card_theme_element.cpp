@@ -1,6 +1,5 @@
 #include "app/themes/card_theme_element.h"
 
-#include "base/utf8.h"
 #include "framework/QV_Utils/touch.h"
 
 namespace tessavo {
@@ -9,8 +8,6 @@ namespace {
 constexpr double kIconInset = 20;
 constexpr double kChainOverlap = 9;
 constexpr double kConnectorRadius = 8;
-// Any more would shrink the title beyond reading.
-constexpr std::size_t kLongestTitle = 26;
 
 }  // namespace
 
@@ -36,12 +33,12 @@ card_theme_element::Options card_theme_element::showing(const ThemeElement& elem
 }
 
 void card_theme_element::setTitle(const std::optional<std::string>& title) {
-    // In a row, the pill before this one and its dot lie over the left end.
+    // In a row, the pill before this one and its dot lie over the left end, and the title stops short of the icon.
     const double left =
         options_.horizontal ? -options_.width / 2 + kChainOverlap + kConnectorRadius + 2 : -0.435 * options_.width;
     const double iconLeft = options_.width / 2 - kIconInset - options_.icon.width / 2;
     label_.clean();
-    label_ = add<QV_Label>({.text = utf8::shortened(title.value_or(options_.title), kLongestTitle),
+    label_ = add<QV_Label>({.text = title.value_or(options_.title),
                             .text_width = std::min(0.8 * options_.width, iconLeft - 3 - left),
                             .color = setup.COLOR_TEXT});
     label_->setLeft(left).setY(options_.coveredTop * 0.6);

@@ -4,23 +4,21 @@ namespace tessavo {
 namespace {
 
 constexpr double kGap = 20;
+// Keeps a long heading clear of the close icon.
 constexpr double kCloseButtonRoom = 25;
-// Leaves room for both sections in any language.
-constexpr double kTallestParagraph = 190;
 
 }  // namespace
 
 overlay_recommendedInfo::overlay_recommendedInfo(Options options)
     : PopupCard("overlay_recommendedInfo",
                 {.width = options.width, .height = options.height, .backdropCloses = false}) {
-    const double end = addSection(face().top() + kGap, "recommended_help", "recommended_help2",
-                                  {"app_source_folder/images/theme_explain_1.png", 493, 159});
-    const double bottom = addSection(end + 2 * kGap, "recommended_help3", "recommended_help4",
-                                     {"app_source_folder/images/theme_explain_2.png", 379, 118});
-    // The card ends under its content, and stays centred.
-    const double top = face().top();
-    face().setSize(face().width(), bottom + 2 * kGap - top).setTop(top);
-    card().setY(-face().y());
+    auto& first = addHeading("recommended_help");
+    first.setY(face().top() + first.height());
+    const double end =
+        addSection(first, "recommended_help2", {"app_source_folder/images/theme_explain_1.png", 493, 159});
+    auto& second = addHeading("recommended_help3");
+    second.setTop(end + kGap + second.height() / 2);
+    addSection(second, "recommended_help4", {"app_source_folder/images/theme_explain_2.png", 379, 118});
     auto& closeButton = card().add<QV_BackButton>(QV_BackButton::asIcon({
         .image = "app_source_folder/images/close_icon.png",
         .color = grey(0.427),
@@ -32,20 +30,21 @@ overlay_recommendedInfo::overlay_recommendedInfo(Options options)
     closeButton.setRight(face().right() - kGap).setTop(face().top());
 }
 
-double overlay_recommendedInfo::addSection(double top, std::string_view headingKey, std::string_view textKey,
-                                           const ThemePicture& picture) {
-    auto& heading = card().add<QV_Label>({.text = QVG.translate(headingKey),
+QV_Label& overlay_recommendedInfo::addHeading(std::string_view key) {
+    auto& heading = card().add<QV_Label>({.text = QVG.translate(key),
                                           .font = FONT_BOLD,
                                           .fontSize = 36,
                                           .width = textWidth() - kCloseButtonRoom,
-                                          .text_width = textWidth() - kCloseButtonRoom,
                                           .align = QVG.left_align,
                                           .color = kBlack});
-    heading.setLeft(-textWidth() / 2).setTop(top);
+    heading.setLeft(-textWidth() / 2);
+    return heading;
+}
+
+double overlay_recommendedInfo::addSection(const Node& heading, std::string_view textKey, const ThemePicture& picture) {
     auto& paragraph = card().add<QV_Label>({.text = QVG.translate(textKey),
                                             .fontSize = 22,
                                             .width = textWidth(),
-                                            .text_height = kTallestParagraph,
                                             .align = QVG.left_align,
                                             .color = kBlack});
     paragraph.setTop(heading.bottom() + kGap);

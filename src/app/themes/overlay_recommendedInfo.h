@@ -2,6 +2,7 @@
 
 #include "app/themes/theme_pack.h"
 #include "widgets/behaviours/popup_card.h"
+#include "widgets/kit/QV_Label.h"
 
 namespace tessavo {
 
@@ -16,8 +17,9 @@ public:
     explicit overlay_recommendedInfo(Options options);
 
 private:
-    // Answers the section's bottom edge.
-    double addSection(double top, std::string_view headingKey, std::string_view textKey, const ThemePicture& picture);
+    QV_Label& addHeading(std::string_view key);
+    // The paragraph and the picture under a heading; answers the picture's bottom edge.
+    double addSection(const Node& heading, std::string_view textKey, const ThemePicture& picture);
 };
 
 }  // namespace tessavo

@@ -27,6 +27,7 @@ QV_BackButton& addHelpButton(Group& strip, const Node& heading, double stripWidt
 
 card_layout::Options createTile(std::string title, Callback<> onTap) {
     return {.textColor = kWhite,
+            .type = card_layout::Custom{},
             .title = std::move(title),
             .logo = "app_source_folder/images/logo_new.png",
             .logoSize = {33, 27},

@@ -24,6 +24,7 @@ card_layout& TileStrip::addTile(card_layout::Options options) {
     Group& tiles = row_->content();
     const double end = tiles.numChildren() == 0 ? 0 : tiles.child(tiles.numChildren() - 1).right();
     const double gap = options.style == Full || options.style == Left ? kStripMargin : kTileGap;
+    options.passSelectionOnScrollObject = row_;
     auto& tile = tiles.add<card_layout>(std::move(options));
     tile.setY(kRowHeight / 2).setLeft(end + gap);
     return tile;

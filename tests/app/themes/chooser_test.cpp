@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/themes/builder/overlay_build_theme.h"
 #include "app/themes/chooser/overlay_choose_theme.h"
 #include "app/themes/store/theme_utility.h"
@@ -113,6 +115,36 @@ TEST_F(ThemeChooser, ASlottedListGoesIntoThePreviewWithItsLastTextEvenWhenDelete
     EXPECT_FALSE(app.shows("Mine"));
     app.tap(*app.findPicture("icon_view.png"));
     EXPECT_TRUE(app.shows("myusername #old #new"));
+}
+
+TEST_F(ThemeChooser, PillKeysCountOnFromElevenAndAThemeSavedWithThemStillOpensAndSaves) {
+    saveCustomElement("Mine", "#old");
+    auto list = *getElement("el100000");
+    list.unique_key = "el100000-12";
+    auto dots = *getElement("el5");
+    dots.unique_key = "el5-11";
+    saveTheme("Old keys", {list, dots});
+    editCustomElement("el100000", "Mine", "#new");
+    open();
+    app.tap("CREATE");
+    auto* area = app.find<BuilderArea>();
+    EXPECT_EQ(area->addPill(dots), "el5-11");
+    EXPECT_EQ(area->addPill(*getElement("el5")), "el5-12") << "a new pill never takes the key of one on the band";
+    std::set<std::string> keys;
+    for (int i = 0; i < 100; ++i) keys.insert(area->addPill(*getElement("el3")));
+    EXPECT_EQ(keys.size(), 100U);
+    EXPECT_TRUE(keys.contains("el3-13") && keys.contains("el3-112"));
+    for (const auto& key : keys) EXPECT_EQ(getrealkey(key), "el3");
+    app.back();
+
+    app.tap("Old keys");
+    app.tap("Edit");
+    area = app.find<BuilderArea>();
+    ASSERT_EQ(area->getElements().size(), 2U);
+    EXPECT_EQ(area->getElements()[0].payload, "#new");
+    app.tap("Save");
+    app.tap("Save");
+    EXPECT_THAT(keysOf(getSavedThemes()[0]), ElementsAre("el100000", "el5"));
 }
 
 TEST_F(ThemeChooser, CleaningItTakesAlongAllThatItOpened) {

@@ -86,15 +86,21 @@ TEST(ThemeSlots, ADroppedPillSnapsStepsAsideOrIsTrashed) {
     EXPECT_TRUE(drop(551, 900).trashed);
     EXPECT_FALSE(drop(550, 140).trashed);
 
-    slots.occupy(1, 11);
-    slots.occupy(0, 12);
+    slots.occupy(1, "el1-11");
+    slots.occupy(0, "el2-12");
     EXPECT_EQ(drop(108, 29).slot, 2U);
-    slots.occupy(2, 13);
-    slots.occupy(3, 14);
+    slots.occupy(2, "el1-13");
+    slots.occupy(3, "el100000-14");
     EXPECT_EQ(drop(108, 29).slot, std::nullopt);
     EXPECT_EQ(drop(108, 29).place, (Point{284, 29}));
-    slots.release(11);
-    EXPECT_THAT(slots.pills(), testing::ElementsAre(12, 13, 14));
+    slots.release("el1-11");
+    EXPECT_THAT(slots.pills(), testing::ElementsAre("el2-12", "el1-13", "el100000-14"));
+}
+
+TEST(ThemeSlots, APillKeyLeadsBackToItsElement) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"el5-11", "el5"}, {"el100000-1234", "el100000"}, {"el5-11-12", "el5-11"}, {"el5", "el5"}, {"", ""}};
+    for (const auto& [pillKey, element] : cases) EXPECT_EQ(getrealkey(pillKey), element) << pillKey;
 }
 
 }  // namespace

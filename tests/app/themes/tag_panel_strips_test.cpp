@@ -37,6 +37,27 @@ TEST(ThemeStrip, ShowsTheThemeThatItWasGivenAndHandsItBackOnATap) {
     EXPECT_EQ(strip.getThemePayload(), "");
 }
 
+TEST(ElementPill, ALongTitleIsDrawnSmallerAndWhole) {
+    ScreenDriver app;
+    const std::string title = "A personal list with a name that goes on and on";
+    openOnTop<card_theme_element>({.title = title}).setPosition(200, 100);
+    const Text* label = app.findText(title);
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(label->fontSize(), 20);
+    EXPECT_LE(label->width(), 0.8 * 200);
+}
+
+TEST(LayoutTile, WithoutATypeItIsThePlainTileAndACustomOneShowsItsOwnTitle) {
+    ScreenDriver app;
+    openOnTop<card_layout>({.title = "Unseen", .logo = "app_source_folder/images/logo_new.png"}).setPosition(100, 100);
+    EXPECT_TRUE(app.shows(QVG.translate("none")));
+    EXPECT_FALSE(app.shows("Unseen"));
+    EXPECT_EQ(app.findPicture("logo_new.png"), nullptr);
+
+    openOnTop<card_layout>({.type = card_layout::Custom{}, .title = "Mine"}).setPosition(300, 100);
+    EXPECT_TRUE(app.shows("Mine"));
+}
+
 TEST(LayoutPicker, ATapSelectsOneTileAndADragOnlyScrolls) {
     ScreenDriver app;
     std::vector<LayoutType> picked;

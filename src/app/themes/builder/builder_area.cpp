@@ -42,8 +42,18 @@ QV_BackButton& BuilderArea::addButton(std::string image, Color color, double ico
     return button;
 }
 
+BuilderArea::PillKey BuilderArea::getuniquekey(const std::string& key) {
+    // A pill key from a stored theme is kept, unless a pill on the band has it already.
+    if (key.find('-') != std::string::npos && !pills_.contains(key)) return key;
+    PillKey pillKey;
+    do {
+        pillKey = getrealkey(key) + "-" + std::to_string(++appendix_);
+    } while (pills_.contains(pillKey));
+    return pillKey;
+}
+
 BuilderArea::PillKey BuilderArea::addPill(const ThemeElement& element) {
-    const PillKey key = ++appendix_;
+    const PillKey key = getuniquekey(element.unique_key);
     const auto onDrag = [this, key](const card_theme_element::Event& drag) { elementCallback(key, drag.event); };
     auto& pill = pillLayer_->add<card_theme_element>(card_theme_element::showing(element, {.callBack = onDrag}));
     pill.setPosition(randomWithin(0.2 * band_.width()), randomWithin(0.4 * band_.height()));
@@ -51,21 +61,21 @@ BuilderArea::PillKey BuilderArea::addPill(const ThemeElement& element) {
     return key;
 }
 
-void BuilderArea::stickinposition(PillKey key, std::size_t slot) {
+void BuilderArea::stickinposition(const PillKey& key, std::size_t slot) {
     card_theme_element& pill = *pills_.at(key).node;
     slots_.occupy(slot, key);
     pill.setPosition(slots_.placeOf(slot)).setScale(kSlottedScale);
     if (slot + 1 == ThemeSlots::kCount) pill.hideConnector();
     // Each slotted pill lies above the next, so that its dot shows, and below the loose ones.
-    for (const PillKey slotted : slots_.pills()) pills_.at(slotted).node->toBack();
+    for (const PillKey& slotted : slots_.pills()) pills_.at(slotted).node->toBack();
     QVG.analytics.logEvent("snapElementintoPosition");
 }
 
 std::vector<ThemeElement> BuilderArea::getElements() const {
     std::vector<ThemeElement> elements;
-    for (const PillKey key : slots_.pills()) {
+    for (const PillKey& key : slots_.pills()) {
         const ThemeElement& added = pills_.at(key).element;
-        elements.push_back(theme_utility::getElement(added.unique_key).value_or(added));
+        elements.push_back(theme_utility::getElement(getrealkey(key)).value_or(added));
     }
     return elements;
 }
@@ -96,7 +106,7 @@ void BuilderArea::onTrashTap() {
         if (choice != Choice::Right) return;
         while (!pills_.empty()) deletePill(pills_.begin()->first);
     };
-    open<overlay_confirm>({.body = QVG.translate("clear_builder"), .width = 400, .onClose = onClose}).show();
+    open<overlay_confirm>({.body = QVG.translate("clear_builder"), .onClose = onClose}).show();
 }
 
 }  // namespace tessavo

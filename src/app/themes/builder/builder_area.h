@@ -23,7 +23,7 @@ public:
     // The pill lands somewhere around the middle, in no slot.
     PillKey addPill(const ThemeElement& element);
     // Slots count from 0.
-    void stickinposition(PillKey key, std::size_t slot);
+    void stickinposition(const PillKey& key, std::size_t slot);
 
     // The slotted elements, top to bottom, with the texts that the store has for them now.
     [[nodiscard]] std::vector<ThemeElement> getElements() const;
@@ -38,6 +38,7 @@ private:
     };
 
     QV_BackButton& addButton(std::string image, Color color, double iconSize, Callback<> onTap);
+    PillKey getuniquekey(const std::string& key);
     void elementCallback(PillKey key, card_theme_element::Drag event);
     void deletePill(PillKey key);
     void onTrashTap();
@@ -47,7 +48,7 @@ private:
     Handle<Group> pillLayer_;
     ThemeSlots slots_;
     std::map<PillKey, Pill> pills_;
-    PillKey appendix_ = 0;
+    int appendix_ = 10;
 };
 
 }  // namespace tessavo

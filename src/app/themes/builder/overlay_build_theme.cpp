@@ -10,10 +10,11 @@
 namespace tessavo {
 namespace {
 
-constexpr double kSaveLabelWidth = 130;
+// One touch area holds the label and, at its right end, the icon.
+constexpr Size kSaveArea{120, 40};
+constexpr double kSaveLabelWidth = 70;
 constexpr double kSaveIconSize = 36;
-constexpr double kSaveGap = 10;
-constexpr double kSaveWidth = kSaveLabelWidth + kSaveGap + kSaveIconSize;
+constexpr double kSaveInset = 10;
 constexpr double kStripOverlap = 15;
 constexpr Size kElementCard{600, 400};
 
@@ -37,7 +38,7 @@ std::string shortName(std::string_view name) {
 
 overlay_build_theme::overlay_build_theme(Options options)
     : ThemePage("overlay_build_theme", {options.width, options.height}, QVG.translate("build_theme"),
-                kSaveWidth + 2 * kSaveGap),
+                kSaveArea.width + 2 * kSaveInset),
       options_(std::move(options)) {
     addSaveControl();
     area_ = page().add<BuilderArea>({.width = options_.width, .onPreview = [this] { previewTheme(); }});
@@ -53,18 +54,18 @@ void overlay_build_theme::addSaveControl() {
     auto& button = page().add<QV_BackButton>(QV_BackButton::asIcon({
         .image = "app_source_folder/images/icon_circle_check.png",
         .color = rgb(109, 109, 109),
-        .width = kSaveWidth,
-        .height = 40,
+        .width = kSaveArea.width,
+        .height = kSaveArea.height,
         .iconSizeSquare = kSaveIconSize,
         .callBack = [this] { save(); },
     }));
-    button.setRight(background().right() - kSaveGap).setY(title().y());
+    button.setRight(background().right() - kSaveInset).setY(title().y());
     auto& label = page().add<QV_Label>({.text = QVG.translate("save"),
                                         .font = FONT_BOLD,
                                         .fontSize = 24,
                                         .text_width = kSaveLabelWidth,
                                         .color = kWhite});
-    label.setRight(button.left() + kSaveLabelWidth).setY(button.y());
+    label.setLeft(button.left()).setY(button.y());
 }
 
 void overlay_build_theme::addStrips() {
@@ -79,7 +80,7 @@ void overlay_build_theme::addStrips() {
         top = strip.setTop(top).bottom() - kStripOverlap;
         return strip;
     };
-    addStrip(ElementType::ATTN, "attention_lines");
+    addStrip(ElementType::ATTN, "attention");
     addStrip(ElementType::SEP, "separation");
     addStrip(ElementType::SIG, "signature");
     lists_ = addStrip(ElementType::LIST, "personal_lists");
@@ -87,7 +88,8 @@ void overlay_build_theme::addStrips() {
 
 void overlay_build_theme::directAddElement(const ThemeElement& element, std::size_t slot) {
     // Where the store has lost a list, the theme's own copy is all that is left of it.
-    area_->stickinposition(area_->addPill(theme_utility::getElement(element.unique_key).value_or(element)), slot);
+    const auto stored = theme_utility::getElement(getrealkey(element.unique_key));
+    area_->stickinposition(area_->addPill(stored.value_or(element)), slot);
 }
 
 void overlay_build_theme::addElementToBuilder(const std::string& key) {

@@ -5,16 +5,8 @@
 #include "app/themes/overlay_recommendedInfo.h"
 #include "app/themes/store/theme_utility.h"
 #include "app/themes/strip_parts.h"
-#include "base/utf8.h"
 
 namespace tessavo {
-namespace {
-
-// Any more would shrink a tile's title beyond reading.
-constexpr std::size_t kLongestTitle = 16;
-
-}  // namespace
-
 overlay_theme_selection::overlay_theme_selection(Options options)
     : TileStrip("overlay_theme_selection", options.title, {options.width, options.height}),
       options_(std::move(options)) {
@@ -27,7 +19,8 @@ void overlay_theme_selection::reloadLists() {
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const ThemeElement& element = elements[i];
         addTile({.style = card_layout::styleInRun(i, elements.size()),
-                 .title = utf8::shortened(element.title, kLongestTitle),
+                 .type = card_layout::Custom{},
+                 .title = element.title,
                  .logo = element.icon.path,
                  .logoSize = {element.icon.width, element.icon.height},
                  .baseColor = element.baseColor,

@@ -37,7 +37,7 @@ ThemeSlots::Drop ThemeSlots::drop(Point place, double pillHeight) const {
             .trashed = std::abs(place.x - trash.x) < kTrashReach && std::abs(place.y - trash.y) < kTrashReach};
 }
 
-void ThemeSlots::release(PillKey pill) {
+void ThemeSlots::release(const PillKey& pill) {
     for (auto& occupant : occupied_) {
         if (occupant == pill) occupant.reset();
     }
@@ -49,6 +49,10 @@ std::vector<ThemeSlots::PillKey> ThemeSlots::pills() const {
         if (occupant) pills.push_back(*occupant);
     }
     return pills;
+}
+
+std::string getrealkey(std::string_view pillKey) {
+    return std::string(pillKey.substr(0, pillKey.rfind('-')));
 }
 
 }  // namespace tessavo

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "app/themes/theme_pack.h"
 #include "base/geometry.h"
@@ -12,8 +13,8 @@ namespace tessavo {
 class ThemeSlots {
 public:
     static constexpr std::size_t kCount = ThemePack::kMaxElements;
-    // Tells apart the pills of one builder, also two of the same element.
-    using PillKey = int;
+    // Tells apart the pills of one builder, also two of the same element: the element's key, "-" and a number.
+    using PillKey = std::string;
 
     struct Geometry {
         Box band;
@@ -34,8 +35,8 @@ public:
     [[nodiscard]] Drop drop(Point place, double pillHeight) const;
 
     [[nodiscard]] Point placeOf(std::size_t slot) const;
-    void occupy(std::size_t slot, PillKey pill) { occupied_.at(slot) = pill; }
-    void release(PillKey pill);
+    void occupy(std::size_t slot, PillKey pill) { occupied_.at(slot) = std::move(pill); }
+    void release(const PillKey& pill);
     // The slotted pills, top to bottom.
     [[nodiscard]] std::vector<PillKey> pills() const;
 
@@ -45,5 +46,8 @@ private:
     Geometry geometry_;
     std::array<std::optional<PillKey>, kCount> occupied_;
 };
+
+// The key of the element that a pill stands for. Element keys hold no "-", so this also leaves them as they are.
+std::string getrealkey(std::string_view pillKey);
 
 }  // namespace tessavo

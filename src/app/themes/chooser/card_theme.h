@@ -14,6 +14,7 @@ public:
         double width = 240;
         double height = 240;
         bool selected = true;
+        Handle<Node> passSelectionOnScrollObject;  // Takes over a drag that starts on the card.
         // Gets the theme as it was when the card was made, and whether the card is selected.
         Callback<const ThemePack&, bool> callBack;
     };
@@ -27,6 +28,7 @@ private:
     ThemePack theme_;
     Container& face_;
     Shape& back_;
+    Handle<Container> titleClip_;
     Handle<Node> title_;
     Handle<Image> check_;
 };

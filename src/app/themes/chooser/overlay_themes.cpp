@@ -21,10 +21,11 @@ overlay_themes::overlay_themes(Options options) : PopInObject("overlay_themes"),
     }
     auto& row = addSideScroller(*this, {options_.width, kCardSide});
     row.setY((heading.height() + 20) / 2);
-    addCards(row.content());
+    addCards(row);
 }
 
-void overlay_themes::addCards(Group& row) {
+void overlay_themes::addCards(ScrollView& scroller) {
+    Group& row = scroller.content();
     const auto onTap = [this](const ThemePack& theme, bool selected) {
         options_.callBack(theme, selected, options_.type);
     };
@@ -32,6 +33,7 @@ void overlay_themes::addCards(Group& row) {
     for (const ThemePack& pack : theme_utility::getThemePacks(options_.type)) {
         auto& card = row.add<card_theme>({.unique_key = pack.unique_key,
                                           .selected = pack.unique_key == options_.theme.unique_key,
+                                          .passSelectionOnScrollObject = scroller,
                                           .callBack = onTap});
         card.setPosition(place);
         place.x += kCardSide + kStripMargin;

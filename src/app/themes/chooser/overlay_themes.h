@@ -5,6 +5,8 @@
 
 namespace tessavo {
 
+class ScrollView;
+
 // A titled strip with a card for each theme of one category. It passes taps on and decides nothing itself.
 class overlay_themes : public PopInObject {
 public:
@@ -24,7 +26,7 @@ public:
     [[nodiscard]] std::size_t themeCount() const { return themeCount_; }
 
 private:
-    void addCards(Group& row);
+    void addCards(ScrollView& scroller);
 
     Options options_;
     std::size_t themeCount_ = 0;

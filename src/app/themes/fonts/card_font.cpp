@@ -10,7 +10,8 @@ card_font::card_font(Options options)
       body_(add<Rect>({options_.width, options_.bottomHeight, options_.bottomHeight / 2})),
       title_(add<QV_Label>({.text = options_.title, .text_width = 0.9 * options_.width})) {
     select(false);
-    onPress(*this, [this] { options_.callBack(*this); });
+    onPress(*this, [this] { options_.callBack(*this); },
+            {.passSelectionOnScrollObject = options_.passSelectionOnScrollObject});
 }
 
 void card_font::select(bool flag) {

@@ -16,6 +16,7 @@ public:
         std::string title;
         Color selectedColor = rgb(26, 25, 24);
         Color bottomColor = kWhite;
+        Handle<Node> passSelectionOnScrollObject;  // Takes over a drag that starts on the chip.
         Callback<card_font&> callBack;
     };
 

@@ -8,8 +8,6 @@ namespace {
 
 constexpr double kRowHeight = 60;
 constexpr double kChipGap = 2;
-// Sets the chips off from the white card on which the bar lies.
-constexpr Color kChipColor = rgb(236, 238, 242);
 
 }  // namespace
 
@@ -23,7 +21,7 @@ card_fontScroller::card_fontScroller(Options options) : PopInObject("card_fontSc
         auto& chip = row.content().add<card_font>({
             .font = &font,
             .title = unicode_translator::translate(font.name, ++number),
-            .bottomColor = kChipColor,
+            .passSelectionOnScrollObject = row,
             .callBack = [onTap = options.callBack](const card_font& tapped) { onTap(*tapped.font()); },
         });
         end = chip.setY(kRowHeight / 2).setLeft(end + kChipGap).right();

@@ -1,16 +1,14 @@
 #include "app/themes/fonts/overlay_inputFont.h"
 
 #include "app/themes/fonts/unicode_translator.h"
-#include "base/utf8.h"
 #include "widgets/kit/QV_ScreenCover.h"
 
 namespace tessavo {
 namespace {
 
 constexpr Millis kConfirmationTime = 500ms;
-constexpr double kSampleHeight = 66;
-// Any more would shrink the header beyond reading.
-constexpr std::size_t kLongestSample = 200;
+constexpr double kSampleHeight = 80;
+constexpr double kSampleTop = 10;
 
 }  // namespace
 
@@ -30,14 +28,15 @@ void overlay_inputFont::onEdit() {
     sample_.clean();
     title().setVisible(text().empty());
     if (text().empty()) return;
-    sample_ = card().add<QV_Label>({.text = utf8::shortened(fontText(), kLongestSample),
+    // As wide as the title, which ends before the close button.
+    sample_ = card().add<QV_Label>({.text = fontText(),
                                     .font = FONT_TITLE,
                                     .fontSize = 30,
                                     .width = title().width(),
                                     .text_height = kSampleHeight,
                                     .align = QVG.left_align,
                                     .color = kBlack});
-    sample_->setPosition(title().position()).setTop(std::max(sample_->top(), face().top() + 12));
+    sample_->setPosition(title().position()).setTop(std::max(sample_->top(), face().top() + kSampleTop));
 }
 
 void overlay_inputFont::onButton(ChoiceButton& button, Choice choice) {

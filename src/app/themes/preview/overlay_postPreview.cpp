@@ -4,11 +4,6 @@
 #include "widgets/behaviours/press.h"
 
 namespace tessavo {
-namespace {
-
-constexpr Color kLinkColor = rgb(20, 120, 225);
-
-}  // namespace
 
 overlay_postPreview::overlay_postPreview(Options options)
     : PopupCard("overlay_postPreview", {.width = options.width, .height = options.height, .backdropCloses = false}),
@@ -34,11 +29,8 @@ void overlay_postPreview::addToggle(double y) {
     auto& toggle = card().add<Group>();
     toggle.setY(y);
     toggle.add<Rect>({textWidth(), 30, 10});
-    link_ = toggle.add<QV_Label>({.fontSize = 25,
-                                  .width = textWidth(),
-                                  .text_width = textWidth(),
-                                  .align = QVG.left_align,
-                                  .color = kLinkColor});
+    link_ = toggle.add<QV_Label>(
+        {.fontSize = 25, .width = textWidth(), .text_width = textWidth(), .align = QVG.left_align, .color = kBlack});
     onPress(toggle, [this] { setCollapsed(!options_.collapsed); });
 }
 
@@ -47,7 +39,7 @@ void overlay_postPreview::addPost() {
     post_ = card().add<ScrollView>({.width = options_.width, .height = options_.height - 200});
     post_->setY(30);
     auto& picture = post_->content().add<Image>({"app_source_folder/images/preview_header.png", 541, 306});
-    picture.setX(middle).setTop(0);
+    picture.tint(grey(0.4)).setX(middle).setTop(0);
     caption_ = post_->content().add<Text>({.font = FONT, .width = textWidth(), .color = kBlack});
     caption_->setAnchor(0.5, 0).setPosition(middle, picture.bottom() + 15);
 }
