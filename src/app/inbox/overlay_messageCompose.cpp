@@ -40,7 +40,8 @@ void overlay_messageCompose::addFields(const QV_Label& description) {
                            .placeholder = options_.text_placeholder,
                            .fontSize = 22,
                            .boxHeight = subject_ ? boxHeight() : 0.7 * kHeightWithoutSubject,
-                           .onEdit = [this] { right_->setEnabled(hasBody()); }});
+                           .onEdit = [this] { right_->setEnabled(hasBody()); },
+                           .onEnd = [] { hide_keyboard(); }});
 }
 
 void overlay_messageCompose::addButtons() {
