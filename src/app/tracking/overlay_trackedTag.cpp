@@ -13,15 +13,13 @@ constexpr Size kFigureSize{80, 20};
 constexpr double kFigureTextWidth = 45;
 constexpr Size kConfigureSize{160, 20};
 constexpr double kConfigureTextWidth = 125;
-// How far around its small text a control still takes a tap.
-constexpr double kTapReach = 12;
 
 std::string ageText(std::optional<std::int64_t> since) {
     return since ? simpleTime(static_cast<double>(*since), TimeKind::Stamp).text() : "-";
 }
 
-void addTapArea(Group& parent, const Node& control, Callback<> action) {
-    const Box area = control.bounds().grown(kTapReach);
+// The whole item takes the tap, also where its words leave it bare.
+void addTapArea(Group& parent, const Box& area, Callback<> action) {
     parent.add<Rect>({area.width(), area.height()}).fill(kClear).setPosition(area.center()).onTap(std::move(action));
 }
 
@@ -72,7 +70,8 @@ double overlay_trackedTag::addHeader() {
                                               .iconColor = setup.COLOR_ACCENT,
                                               .textWidth = kConfigureTextWidth});
     configure.setRight(face.right).setTop(face.top);
-    addTapArea(header, configure, [this] { options_.configureAlert(options_.promotion.id); });
+    addTapArea(header, Box::around(configure.position(), kConfigureSize),
+               [this] { options_.configureAlert(options_.promotion.id); });
     return face.bottom;
 }
 

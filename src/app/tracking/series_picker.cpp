@@ -39,7 +39,7 @@ Group& addChoiceRow(Group& sheet, const SeriesChoice& choice, double width) {
     if (choice.metric == selectedSeries()) {
         addIcon(row, "Verified.png", kIconSize, setup.COLOR_GREEN).setRight(face.right - kMargin);
     }
-    addRowSeparator(row, face.size());
+    row.add<Rect>({width - 60, 1}).fill(highlightColor(setup.COLOR_SECONDARY)).setBottom(face.bottom);
     return row;
 }
 
