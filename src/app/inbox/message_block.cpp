@@ -9,8 +9,10 @@ namespace {
 
 constexpr double kGap = 10;
 constexpr double kHeadingSize = 26;
+constexpr double kSenderLine = 30;
 // Some twenty screens of text. Laying out much more would hold the page up.
 constexpr std::size_t kLongestShownBody = 20'000;
+// A much longer id would shrink past reading, or at the smallest size still run over the date.
 constexpr std::size_t kLongestShownSender = 24;
 
 std::string senderOf(const InboxMessage& message) {
@@ -30,21 +32,24 @@ bool isOwn(const InboxMessage& message) {
 MessageBlock::MessageBlock(const Options& options) {
     const InboxMessage& message = options.message;
     const double width = options.width;
-    auto& date = add<Text>(textOf(formatLocalTime(message.sent_at.value_or(loop().epochSeconds()), "%x %X"), 20));
-    date.setColor(setup.COLOR_SUBTEXT);
-
     Text::Options name = textOf(senderOf(message), kHeadingSize);
-    name.fontSize = largestFittingSize(name, {.width = 0.3 * width}).value_or(1);
+    name.fontSize = largestFittingSize(name, {.width = 0.3 * width, .height = kSenderLine}).value_or(1);
     auto& sender = add<Text>(std::move(name));
+
+    Text::Options when =
+        textOf(formatLocalTime(message.sent_at.value_or(loop().epochSeconds()), "%x %X"), kHeadingSize);
+    when.width = 0.6 * width;
+    when.align = Align::Right;
+    auto& date = add<Text>(std::move(when));
 
     Text::Options text = textOf(utf8::shortened(message.body, kLongestShownBody), 22);
     text.width = width;
     auto& body = add<Text>(std::move(text));
 
-    auto& face = add<Rect>({width, sender.height() + kGap + body.height() + kGap}).fill(setup.COLOR_PRIMARY).toBack();
-    sender.setLeft(face.left()).setTop(face.top());
-    date.setRight(face.right()).setY(sender.y());
-    body.setTop(sender.bottom() + kGap);
+    auto& face = add<Rect>({width, date.height() + kGap + body.height() + kGap}).fill(setup.COLOR_PRIMARY).toBack();
+    date.setRight(face.right()).setTop(face.top());
+    sender.setLeft(face.left()).setY(date.y());
+    body.setTop(date.bottom() + kGap);
     add<Rect>({width, 2}).fill(Setup::GREY_SEPERATOR_COLOR).setBottom(face.bottom());
     onTap(options.onTap);
 }

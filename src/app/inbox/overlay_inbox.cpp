@@ -1,5 +1,8 @@
 #include "app/inbox/overlay_inbox.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/inbox/message_block.h"
 #include "client/records/saved.h"
 #include "platform/device/native.h"
@@ -10,9 +13,26 @@
 namespace tessavo {
 namespace {
 
+// Below this contrast with its button, a disabled label is hard to make out at all.
+constexpr double kLeastLabelContrast = 2.5;
+
 void copyToClipboard(const std::string& body) {
     native().setClipboard(body);
     queueToast(QVG.translate("copied_message"));
+}
+
+// How light a colour looks, from 0 for black to 1 for white.
+double luminance(Color color) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+// The subtext colour where it can be read on the button's white: the light cyan of the TikTok scheme nearly vanishes
+// there (1.7 : 1), so that scheme gets a grey.
+Color disabledLabelColor() {
+    const auto [darker, lighter] = std::minmax({luminance(setup.COLOR_SUBTEXT), luminance(setup.COLOR_TEXT)});
+    const double contrast = (lighter + 0.05) / (darker + 0.05);
+    return contrast >= kLeastLabelContrast ? setup.COLOR_SUBTEXT : grey(0.6);
 }
 
 }  // namespace
@@ -30,10 +50,8 @@ void overlay_inbox::refresh(bool block) {
 
 void overlay_inbox::update(const std::vector<InboxMessage>& conversation, std::string draft) {
     ScrollStack stack = resetList();
-    Handle<Node> newestBlock;
     for (const InboxMessage& message : conversation) {
-        newestBlock =
-            stack.add<MessageBlock>({message, blockWidth(), [body = message.body] { copyToClipboard(body); }});
+        stack.add<MessageBlock>({message, blockWidth(), [body = message.body] { copyToClipboard(body); }});
     }
     addReplyBox(stack, std::move(draft));
     addSendButton(stack);
@@ -49,17 +67,11 @@ void overlay_inbox::update(const std::vector<InboxMessage>& conversation, std::s
         const std::string& party = isOwn(newest) ? newest.recipient_id : newest.sender_id;
         if (!party.empty()) party_ = party;
         if (!newest.read_at) markRead(newest);
-        scrollToNewest(*newestBlock);
+        list().scrollToEnd();
     }
     setTitle(party_);
     atBottom_ = true;
     list().scrolled.listen(list().lifetime(), [this] { atBottom_ = list().isAtEnd(); });
-}
-
-// Goes as far towards the end as keeps the newest message in view, but always far enough to show the Send button.
-void overlay_inbox::scrollToNewest(const Node& block) {
-    const double showsSend = sendButton_->bottom() + kBorder + QV_Defaults.bottomInset - list().height();
-    list().scrollTo(std::max(showsSend, block.top() - kBorder));
 }
 
 void overlay_inbox::addReplyBox(ScrollStack& stack, std::string draft) {
@@ -88,7 +100,7 @@ void overlay_inbox::addSendButton(ScrollStack& stack) {
 
 void overlay_inbox::updateSendButton() {
     const bool enabled = !replyBox_->text().empty();
-    sendLabel_->setColor(enabled ? setup.COLOR_ACCENT : grey(0.6));
+    sendLabel_->setColor(enabled ? setup.COLOR_ACCENT : disabledLabelColor());
     if (enabled) {
         onPress(*sendButton_, [this] { send(); });
     } else {
@@ -97,6 +109,7 @@ void overlay_inbox::updateSendButton() {
 }
 
 void overlay_inbox::onInput(const InputEvent& event) {
+    if (event.phase == InputPhase::Ended) return hide_keyboard();
     if (event.phase != InputPhase::Began && event.phase != InputPhase::Editing) return;
     updateSendButton();
     if (!event.text.empty() && !atBottom_) list().scrollToEnd(80ms);

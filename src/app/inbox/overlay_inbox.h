@@ -27,7 +27,6 @@ private:
     void addReplyBox(ScrollStack& stack, std::string draft);
     void addSendButton(ScrollStack& stack);
     void updateSendButton();
-    void scrollToNewest(const Node& block);
     void onInput(const InputEvent& event);
     void markRead(const InboxMessage& message);
     void send();

@@ -23,8 +23,9 @@ overlay_messageCompose::overlay_messageCompose(Options options)
 }
 
 void overlay_messageCompose::addFields(const QV_Label& description) {
+    // A line of description would lie under the fields at their usual places, so then they go below it.
     const bool described = !options_.body.empty();
-    double top = described ? description.bottom() : description.top() + 2 * kFieldGap;
+    double top = described ? description.bottom() : description.top() + kFieldGap;
     if (options_.addSubject) {
         const auto onEdit = [this](const InputEvent& event) {
             right_->setEnabled(hasBody() && (event.phase == InputPhase::Began || !subject_->text().empty()));
@@ -40,7 +41,8 @@ void overlay_messageCompose::addFields(const QV_Label& description) {
                            .placeholder = options_.text_placeholder,
                            .fontSize = 22,
                            .boxHeight = subject_ ? boxHeight() : 0.7 * kHeightWithoutSubject,
-                           .onEdit = [this] { right_->setEnabled(hasBody()); }});
+                           .onEdit = [this] { right_->setEnabled(hasBody()); },
+                           .onEnd = [] { hide_keyboard(); }});
 }
 
 void overlay_messageCompose::addButtons() {

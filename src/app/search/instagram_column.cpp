@@ -14,7 +14,7 @@ InstagramColumn::InstagramColumn(const Options& options)
         {.trending = saved::trending(), .search = options.search, .width = width(), .height = 80});
     addSeparator(content(), width());
     tracking_ = content().add<overlay_tracking_mini>(
-        {.promotions = saved::promotions(), .search = options.search, .width = width()});
+        {.promotions = saved::promotionsIfAny(), .search = options.search, .width = width()});
     addSeparator(content(), width());
     content().add<card_help_game>({width() - 40, 380});
     stack();
@@ -25,7 +25,7 @@ void InstagramColumn::showRefreshing() {
 }
 
 void InstagramColumn::updateTracking() {
-    tracking_->update(saved::promotions());
+    tracking_->update(saved::promotionsIfAny());
     stack();
 }
 

@@ -14,15 +14,15 @@ constexpr double kSmallestShare = 0.2;
 constexpr double kFontSize = 16;
 constexpr Color kPopupColor = rgb(88, 55, 138);
 constexpr double kPopupWidth = 200;
-constexpr double kPopupPadding = 10;
-constexpr double kPopupLine = 22;
+constexpr double kPopupPadding = 5;
+constexpr double kPopupLine = 25;
 
 int localHour(std::optional<std::int64_t> time) {
     return hourOfDay(time.value_or(loop().epochSeconds()));
 }
 
-Text::Options smallText(std::string text, Font font = FONT_TITLE) {
-    return {.text = std::move(text), .font = font, .fontSize = kFontSize, .color = setup.COLOR_TEXT};
+Text::Options smallText(std::string text) {
+    return {.text = std::move(text), .font = FONT_TITLE, .fontSize = kFontSize, .color = setup.COLOR_TEXT};
 }
 
 // The line that rises from a bar to what is said about it.
@@ -86,8 +86,7 @@ void BarGraph::addHourSpan(const Bar& bar) {
     const double stemTop = area_.top - kInset + 10;
     addStem(notes_, *bar.shape, stemTop);
     Node& label = notes_.add<Text>(smallText(hourSpanLabel(localHour(bar.time)))).setX(x);
-    // It stands clear of the tallest bars beside it.
-    label.setBottom(area_.top + kInset);
+    label.setBottom(stemTop);
     if (label.left() < row_.left) label.setLeft(x - kMargin);
     if (label.right() > row_.right) label.setRight(x + kMargin);
 }
@@ -99,10 +98,7 @@ void BarGraph::addHealthLine(double slope) {
     arrow.setScale(1, gaining ? 1 : -1).setLeft(area_.left).setY(area_.center().y);
     const double left = arrow.right() + kMargin;
     const std::string verdict = QVG.translate(gaining ? "tag_health_more_popular" : "tag_health_less_popular");
-    addFittedLine(notes_, {.text = verdict, .font = FONT, .fontSize = 22, .color = setup.COLOR_TEXT},
-                  {area_.right - left, kAreaHeight})
-        .setLeft(left)
-        .setY(arrow.y());
+    addFittedLine(notes_, smallText(verdict), {area_.right - left, kAreaHeight}).setLeft(left).setY(arrow.y());
 }
 
 void BarGraph::showInfo(const Bar& bar) {
@@ -118,17 +114,16 @@ void BarGraph::addPopupCard(const Bar& bar) {
     std::vector<InfoRow> rows = bar.info;
     rows.insert(rows.begin(), timeRow(localHour(bar.time)));
     const bool isTall = rows.size() > 2;
-    const double titleWidth = isTall ? 120 : 80;
+    const double titleWidth = isTall ? 128 : 100;
+    const double valueWidth = isTall ? 54 : 82;
 
     auto& card = popup_->add<Group>();
     const Box face = card.add<Rect>({kPopupWidth, isTall ? 80.0 : 60.0, 15}).fill(kPopupColor).bounds();
-    const Box text = face.grown(-kPopupPadding);
     double y = -kPopupLine * static_cast<double>(rows.size() - 1) / 2;
     for (const InfoRow& row : rows) {
-        addFittedLine(card, smallText(row.title), {titleWidth - 4, kPopupLine}).setLeft(text.left).setY(y);
-        // The system's font, since the tilde of our own ones looks like a minus at this size.
-        addFittedLine(card, smallText(row.value, Font()), {text.width() - titleWidth, kPopupLine})
-            .setRight(text.right)
+        addFittedLine(card, smallText(row.title), {titleWidth, kPopupLine}).setLeft(face.left + kPopupPadding).setY(y);
+        addFittedLine(card, smallText(row.value), {valueWidth, kPopupLine})
+            .setRight(face.right - kPopupPadding)
             .setY(y);
         y += kPopupLine;
     }

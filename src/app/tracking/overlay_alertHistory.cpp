@@ -5,7 +5,6 @@
 #include "client/api_connection/api_connection.h"
 #include "platform/device/local_time.h"
 #include "widgets/kit/QV_Label.h"
-#include "widgets/kit/empty_note.h"
 
 namespace tessavo {
 namespace {
@@ -25,23 +24,31 @@ std::vector<FiredAlert> newestFirst(const AlertEvents& events) {
 // The row's origin is its top centre.
 Group& addAlertRow(Group& list, const FiredAlert& alert, double width) {
     auto& row = list.add<Group>();
-    const Box face = row.add<Rect>({width, kLeastRowHeight}).fill(kClear).setTop(0).bounds();
-    const auto addText = [&](std::string text, Font font, double size, std::optional<double> wrap = {}) -> Text& {
-        return row.add<Text>({.text = std::move(text), .font = font, .fontSize = size, .width = wrap, .color = kBlack});
+    const Box edges{-width / 2, 0, width / 2, kLeastRowHeight};
+    const auto addText = [&](std::string text, Font font, double size, std::optional<double> box = {}) -> Text& {
+        return row.add<Text>({.text = std::move(text), .font = font, .fontSize = size, .width = box, .color = kBlack});
     };
 
-    const Node& heading = addText("ALERT TRIGGERED", FONT_BOLD, 28).setLeft(face.left + 0.1 * width).setTop(5);
-    auto& sign = row.add<Image>({"app_source_folder/images/icon_attention.png", 39, 30});
-    sign.tint({1, 0, 0}).setLeft(face.left).setY(heading.y());
-    addText(alert.description, FONT, 24, 0.72 * width).setLeft(face.left).setTop(heading.bottom() + 10);
+    row.add<Image>({"app_source_folder/images/icon_attention.png", 39, 30})
+        .tint({1, 0, 0})
+        .setLeft(edges.left)
+        .setTop(edges.top);
+    const Node& heading = addText("ALERT TRIGGERED", FONT, 32, 0.8 * width).setCenterX(0).setTop(5);
+    addText(alert.description, FONT_LIGHT, 28, 0.75 * width).setLeft(edges.left).setTop(heading.bottom() + 10);
 
     auto& calendar = row.add<Image>({"app_source_folder/images/list_icon_dailytags.png", 39, 39});
-    calendar.tint(kBlack).setRight(face.right).setTop(0);
+    calendar.tint(kBlack).setRight(edges.right).setTop(edges.top);
     const std::int64_t time = alert.end_time.value_or(0);
     Node& date = addText(formatLocalTime(time, "%m/%d/%y"), FONT_LIGHT, 22);
     date.setRight(calendar.left() - 5).setY(calendar.y());
     // This list has always written the time as "07:05:PM".
-    addText(formatLocalTime(time, "%I:%M:%p"), FONT_LIGHT, 22).setRight(face.right).setTop(calendar.bottom() + 5);
+    addText(formatLocalTime(time, "%I:%M:%p"), FONT_LIGHT, 22)
+        .setCenterX(date.centerX() + date.width() / 4)
+        .setTop(calendar.bottom());
+
+    // As tall as a long description needs.
+    const double height = std::max(kLeastRowHeight, row.localBounds().bottom);
+    row.add<Rect>({width, height}).fill(kWhite).setTop(0).toBack();
     return row;
 }
 
@@ -51,7 +58,7 @@ overlay_alertHistory::overlay_alertHistory(Options options)
     : SlidePage("overlay_alertHistory", brisk({options.width, options.height}, options.backgroundColor)),
       options_(std::move(options)) {
     const double left = background().left() + kMargin;
-    const Node& back = addBackButton(kBlack);
+    Node& back = addBackButton(kBlack).setLeft(left);
     auto& title = page().add<QV_Label>({.text = "ALERT HISTORY",
                                         .font = FONT_TITLE,
                                         .fontSize = 34,
@@ -77,11 +84,6 @@ void overlay_alertHistory::update_content() {
 
 void overlay_alertHistory::showAlerts(const std::vector<FiredAlert>& alerts) {
     list_->content().cleanChildren();
-    if (alerts.empty()) {
-        list_->content()
-            .add<EmptyNote>({"Notifications/Filled.png", "empty_alerts", grey(0.45)})
-            .setPosition(list_->width() / 2, list_->height() / 4);
-    }
     double bottom = 0;
     for (const FiredAlert& alert : alerts) {
         Group& row = addAlertRow(list_->content(), alert, options_.width - 2 * kMargin);

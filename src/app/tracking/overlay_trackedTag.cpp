@@ -8,17 +8,18 @@ namespace tessavo {
 namespace {
 
 constexpr double kMargin = TagHeader::kMargin;
-constexpr Size kFigureSize{100, 20};
+constexpr Size kAgeSize{80, 20};
+constexpr Size kFigureSize{80, 20};
+constexpr double kFigureTextWidth = 45;
 constexpr Size kConfigureSize{160, 20};
-// How far around its small text a control still takes a tap.
-constexpr double kTapReach = 12;
+constexpr double kConfigureTextWidth = 125;
 
 std::string ageText(std::optional<std::int64_t> since) {
     return since ? simpleTime(static_cast<double>(*since), TimeKind::Stamp).text() : "-";
 }
 
-void addTapArea(Group& parent, const Node& control, Callback<> action) {
-    const Box area = control.bounds().grown(kTapReach);
+// The whole item takes the tap, also where its words leave it bare.
+void addTapArea(Group& parent, const Box& area, Callback<> action) {
     parent.add<Rect>({area.width(), area.height()}).fill(kClear).setPosition(area.center()).onTap(std::move(action));
 }
 
@@ -32,7 +33,7 @@ overlay_trackedTag::overlay_trackedTag(Options options)
 
     seriesTitle_ =
         add<Text>({.font = FONT_TITLE, .fontSize = 22, .width = size.width - 2 * kMargin, .color = setup.COLOR_ACCENT});
-    seriesTitle_->setAnchor(0.5, 0).setY(headerBottom + kMargin / 2).onTap([this] { openPicker(); });
+    seriesTitle_->setAnchor(0.5, 0).setY(headerBottom + kMargin).onTap([this] { openPicker(); });
 
     addRowSeparator(*this, size);
     graph_ = add<BarGraph>(size);
@@ -51,17 +52,26 @@ double overlay_trackedTag::addHeader() {
 
     Text& age = addFittedLine(
         header, {.text = ageText(tag.created_time), .font = FONT_SUBTITLE, .fontSize = 18, .color = setup.COLOR_TEXT},
-        kFigureSize);
+        kAgeSize);
     header.placeUnderName(age);
-    auto& posts = header.add<IconFigure>({figureText(tag.result_count), "Hashtag.png", kFigureSize});
-    posts.setLeft(age.right()).setY(age.y()).onTap({});
-    auto& engagement = header.add<IconFigure>({figureText(tag.metrics.topEngagement()), "Engagement.png", kFigureSize});
-    engagement.setLeft(posts.right()).setY(age.y()).onTap({});
+    const auto addFigure = [&](std::optional<double> figure, std::string_view icon) -> Node& {
+        return header.add<IconFigure>(
+            {.text = figureText(figure), .icon = icon, .size = kFigureSize, .textWidth = kFigureTextWidth});
+    };
+    // Placed by their boxes, since a short number leaves the left of its box bare.
+    Node& posts = addFigure(tag.result_count, "Hashtag.png");
+    posts.setX(age.right() + kFigureSize.width / 2).setY(age.y()).onTap({});
+    Node& engagement = addFigure(tag.metrics.topEngagement(), "Engagement.png");
+    engagement.setX(posts.x() + kFigureSize.width).setY(age.y()).onTap({});
 
-    auto& configure =
-        header.add<IconFigure>({"Configure Alerts", "Notifications/Filled.png", kConfigureSize, setup.COLOR_ACCENT});
+    auto& configure = header.add<IconFigure>({.text = "Configure Alerts",
+                                              .icon = "Notifications/Filled.png",
+                                              .size = kConfigureSize,
+                                              .iconColor = setup.COLOR_ACCENT,
+                                              .textWidth = kConfigureTextWidth});
     configure.setRight(face.right).setTop(face.top);
-    addTapArea(header, configure, [this] { options_.configureAlert(options_.promotion.id); });
+    addTapArea(header, Box::around(configure.position(), kConfigureSize),
+               [this] { options_.configureAlert(options_.promotion.id); });
     return face.bottom;
 }
 

@@ -5,7 +5,6 @@
 #include "app/tracking/overlay_trackedTag.h"
 #include "app/tracking/overlay_tracking_configure.h"
 #include "client/records/saved.h"
-#include "widgets/kit/empty_note.h"
 
 namespace tessavo {
 namespace {
@@ -18,18 +17,20 @@ overlay_tracking::overlay_tracking(Options options)
     : TagListPage("overlay_tracking", {options.width, options.height}, "Tags that you are tracking"),
       search_(std::move(options.search)) {
     listen(list().scrolled, [this] { hideInfos(); });
+    showCount();
     update();
 }
 
-void overlay_tracking::update() {
-    promotions_ = saved::promotions();
-    rows_.assign(promotions_.size(), {});
+void overlay_tracking::showCount() {
     setTitle(fmt::format("TRACKING {}", QVG.saveFile["accountsTracked"].integer().value_or(0)));
+}
+
+void overlay_tracking::update() {
+    const auto promotions = saved::promotionsIfAny();
+    if (promotions) showCount();
+    promotions_ = promotions.value_or(std::vector<TrackedTag>{});
+    rows_.assign(promotions_.size(), {});
     list().setRows(promotions_.size(), kRowHeight);
-    emptyNote_.clean();
-    if (!promotions_.empty()) return;
-    emptyNote_ = page().add<EmptyNote>({"Chart.png", "empty_tracking"});
-    emptyNote_->setY(list().top() + list().height() / 4);
 }
 
 void overlay_tracking::buildRow(Group& row, std::size_t index) {

@@ -18,10 +18,11 @@ public:
 
     explicit overlay_tracking(Options options);
 
-    // Reads the save record again.
+    // Reads the save record again. Without a list there, the title keeps the count that it showed.
     void update();
 
 private:
+    void showCount();
     void buildRow(Group& row, std::size_t index) override;
     void updateGraphs();
     void hideInfos();
@@ -31,7 +32,6 @@ private:
     std::vector<TrackedTag> promotions_;
     // One for each tag; empty while its row is out of view.
     std::vector<Handle<overlay_trackedTag>> rows_;
-    Handle<Node> emptyNote_;
 };
 
 }  // namespace tessavo

@@ -3,7 +3,6 @@
 #include "app/tracking/change_percent.h"
 #include "app/tracking/overlay_tracking.h"
 #include "app/tracking/row_parts.h"
-#include "widgets/kit/empty_note.h"
 
 namespace tessavo {
 
@@ -13,20 +12,23 @@ overlay_tracking_mini::overlay_tracking_mini(const Options& options)
     update(options.promotions);
 }
 
-void overlay_tracking_mini::update(const std::vector<TrackedTag>& promotions) {
+void overlay_tracking_mini::update(const std::optional<std::vector<TrackedTag>>& promotions) {
     std::vector<card_hashtags_trending::Entry> chips;
-    chips.reserve(promotions.size());
-    for (const TrackedTag& tag : promotions) chips.push_back({tag.id, changePercent(tag)});
+    std::string subtitle = "Nothing tracked";
+    if (promotions) {
+        subtitle = std::to_string(promotions->size());
+        chips.reserve(promotions->size());
+        for (const TrackedTag& tag : *promotions) chips.push_back({tag.id, changePercent(tag)});
+    }
 
     cleanChildren();
     cloud_ = add<card_hashtags_trending>({.width = width_,
                                           .title = QVG.translate("tracking"),
-                                          .subtitle = std::to_string(promotions.size()),
+                                          .subtitle = std::move(subtitle),
                                           .tags = std::move(chips),
                                           .callBack = search_});
     cloud_->setCenterY(0);
     add<Rect>({width_, cloud_->height()}).fill(setup.COLOR_PRIMARY).toBack();
-    if (promotions.empty()) addEmptyLine(*this, "empty_tracking_card", width_ - 40).setBottom(cloud_->bottom() - 20);
     addChevron(*this, width_).setY(cloud_->y() + titleLabel().y());
 }
 

@@ -10,7 +10,7 @@ namespace tessavo {
 class overlay_tracking_mini : public ScreenObject {
 public:
     struct Options {
-        std::vector<TrackedTag> promotions;
+        std::optional<std::vector<TrackedTag>> promotions;  // Nothing when the save record holds no list.
         Callback<const std::string&> search;
         double width = QV_Defaults.ScreenWidth;
     };
@@ -20,7 +20,7 @@ public:
     void hide() { clean(); }
 
     // An open tracking page stays as it is.
-    void update(const std::vector<TrackedTag>& promotions);
+    void update(const std::optional<std::vector<TrackedTag>>& promotions);
 
     // Every update makes a new one.
     [[nodiscard]] BusyTitle& titleLabel() const { return cloud_->titleLabel(); }

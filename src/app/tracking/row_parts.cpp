@@ -47,7 +47,7 @@ IconFigure::IconFigure(Options options) {
                    .fontSize = 26,
                    .align = Align::Right,
                    .color = setup.COLOR_TEXT},
-                  {size.width - size.height - kIconGap, size.height})
+                  {options.textWidth.value_or(size.width - size.height - kIconGap), size.height})
         .setRight(icon.left() - kIconGap);
 }
 

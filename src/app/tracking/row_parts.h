@@ -20,7 +20,7 @@ void addRowSeparator(Group& row, Size size);
 // A figure in short form, or "-" when there is none.
 std::string figureText(std::optional<double> figure);
 
-// A right-aligned text with an icon, as high as the box, at its right.
+// A right-aligned text with an icon, as high as the box, at its right. Its origin is the box's centre.
 class IconFigure : public Group {
 public:
     struct Options {
@@ -28,6 +28,7 @@ public:
         std::string_view icon;
         Size size;
         Color iconColor = setup.COLOR_SUBTEXT;
+        std::optional<double> textWidth;  // Ends just left of the icon; all that the icon leaves, when left out.
     };
 
     explicit IconFigure(Options options);

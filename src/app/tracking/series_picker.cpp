@@ -11,8 +11,9 @@ namespace {
 constexpr std::string_view kSeriesKey = "sectectdGraph";
 constexpr Millis kSlideTime = 250ms;
 constexpr double kChoiceHeight = 70;
-// The title and all four choices.
-constexpr double kTallestSheet = 400;
+constexpr double kSheetShare = 0.6;
+// Of the screen's height, how far below its place the sheet starts.
+constexpr double kSlideShare = 0.3;
 constexpr double kIconSize = 40;
 constexpr double kMargin = 15;
 
@@ -38,7 +39,7 @@ Group& addChoiceRow(Group& sheet, const SeriesChoice& choice, double width) {
     if (choice.metric == selectedSeries()) {
         addIcon(row, "Verified.png", kIconSize, setup.COLOR_GREEN).setRight(face.right - kMargin);
     }
-    addRowSeparator(row, face.size());
+    row.add<Rect>({width - 60, 1}).fill(highlightColor(setup.COLOR_SECONDARY)).setBottom(face.bottom);
     return row;
 }
 
@@ -75,19 +76,18 @@ SeriesPicker::SeriesPicker(const Options& options) : onClose_(options.onClose) {
         .to({.alpha = 0.75, .time = kSlideTime});
 
     auto& sheet = add<Group>();
-    const double height = std::min(0.6 * screen.height, kTallestSheet + QV_Defaults.bottomInset);
-    auto& face = sheet.add<Rect>({screen.width, height}).fill(setup.COLOR_SECONDARY);
+    auto& face = sheet.add<Rect>({screen.width, kSheetShare * screen.height}).fill(setup.COLOR_SECONDARY);
     face.setBottom(screen.height / 2);
     auto& title =
         sheet.add<Text>({.text = "Display Data", .font = FONT_TITLE, .fontSize = 26, .color = setup.COLOR_TEXT});
-    double top = title.setTop(face.top() + 30).bottom() + kMargin;
+    double top = title.setTop(face.top() + 30).bottom();
     for (const SeriesChoice& choice : seriesChoices()) {
         if (!options.stats.has(choice.metric)) continue;
         Node& row = addChoiceRow(sheet, choice, options.rowWidth).setTop(top);
         row.onTap([this, metric = choice.metric] { close(metric); });
         top += kChoiceHeight;
     }
-    sheet.setY(height / 2).to({.y = 0, .time = kSlideTime, .easing = Easing::InOutCirc});
+    sheet.setY(kSlideShare * screen.height).to({.y = 0, .time = kSlideTime, .easing = Easing::InOutCirc});
 }
 
 void SeriesPicker::close(std::optional<Metric> choice) {

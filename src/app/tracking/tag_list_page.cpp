@@ -7,8 +7,6 @@ namespace {
 
 constexpr double kMargin = 20;
 constexpr double kTitleBarHeight = 80;
-// Keeps the subtitle's descenders off the line.
-constexpr double kLineGap = 8;
 
 }  // namespace
 
@@ -23,7 +21,7 @@ TagListPage::TagListPage(std::string_view className, Size size, std::string subt
                                       .align = QVG.left_align});
     caption.setTop(title_.y() + kTitleBarHeight / 2 + kMargin);
     auto& line = page().add<Rect>({size.width, 1}).fill(highlightColor(setup.COLOR_SECONDARY));
-    line.setTop(caption.bottom() + kLineGap);
+    line.setTop(caption.bottom());
 
     list_ = page().add<TableView>({.width = size.width,
                                    .height = background().bottom() - line.bottom(),

@@ -22,6 +22,10 @@ std::vector<TrackedTag> promotions() {
     return readList<TrackedTag>(QVG.saveFile["promotions"]);
 }
 
+std::optional<std::vector<TrackedTag>> promotionsIfAny() {
+    return readListIfAny<TrackedTag>(QVG.saveFile["promotions"]);
+}
+
 void setPromotions(const std::vector<TrackedTag>& promotions) {
     QVG.saveFile.set("promotions", sourcesOf(promotions));
 }

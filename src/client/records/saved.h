@@ -14,6 +14,8 @@ std::optional<double> coins();
 ServerSettings settings();
 
 std::vector<TrackedTag> promotions();
+// Nothing when what is stored is no list at all, which the tracking card tells from an empty list.
+std::optional<std::vector<TrackedTag>> promotionsIfAny();
 void setPromotions(const std::vector<TrackedTag>& promotions);
 // Takes out the tracked tag of that name, in whatever letter case.
 void removePromotion(std::string_view tag);

@@ -3,9 +3,11 @@
 namespace tessavo {
 
 TextField& InputCard::addField(double top, Field field) {
-    const auto onInput = [onEdit = field.onEdit, onReturn = field.onReturn](const InputEvent& event) {
+    const auto onInput = [onEdit = field.onEdit, onReturn = field.onReturn,
+                          onEnd = field.onEnd](const InputEvent& event) {
         if (event.phase == InputPhase::Began || event.phase == InputPhase::Editing) onEdit(event);
         if (event.phase == InputPhase::Submitted) onReturn();
+        if (event.phase == InputPhase::Ended) onEnd();
     };
     auto& added = card().add<TextField>({.width = textWidth(),
                                          .height = field.boxHeight.value_or(kFieldSlot),

@@ -22,6 +22,7 @@ protected:
         bool isEditable = true;
         Callback<const InputEvent&> onEdit;  // It has got the keyboard, or its text has changed.
         Callback<> onReturn;
+        Callback<> onEnd;  // It has lost the keyboard.
     };
 
     // The height of a one-line field's slot; the field is centred in it and only as high as its font needs.

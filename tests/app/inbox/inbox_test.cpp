@@ -4,6 +4,7 @@
 #include "app/inbox/overlay_inboxOld.h"
 #include "client/records/saved.h"
 #include "platform/device/device.h"
+#include "platform/device/local_time.h"
 #include "support/online_driver.h"
 #include "support/parsed.h"
 
@@ -32,9 +33,14 @@ TEST_F(InboxPages, TheConversationShowsCopiesAndMarksTheNewestRead) {
     serve(R"([{"id":1,"sender_id":"émile","body":"<b>Hi</b> %s","sent_at":100,"read_at":101}, 5,
               {"id":2,"sender_id":"u1","recipient_id":"admin","body":"Hello"}])");
     app.wire().replace("msg/read/", 200, kRefusal);
-    app.open<overlay_inbox>();
+    auto& page = app.open<overlay_inbox>();
     EXPECT_THAT(app.texts(), testing::IsSupersetOf({"admin", "ÉMILE", "Me"}));
     EXPECT_EQ(reads(), 1);
+    // The date of a message stands at the right of its first line, as large as the sender's name.
+    const Text& date = *app.findText(formatLocalTime(100, "%x %X"));
+    EXPECT_EQ(date.fontSize(), 26);
+    EXPECT_EQ(date.color(), setup.COLOR_TEXT);
+    EXPECT_NEAR(date.screenBounds().right, page.screenBounds().right - 20, 0.01);
     EXPECT_EQ(saved::inbox().messages.back().read_at, ScreenDriver::kStartTime);
 
     app.tap("<b>Hi</b> %s");
@@ -42,14 +48,14 @@ TEST_F(InboxPages, TheConversationShowsCopiesAndMarksTheNewestRead) {
     EXPECT_TRUE(app.shows("Message copied"));
 }
 
-TEST_F(InboxPages, WithoutTheServerTheStoredConversationShowsItsNewestMessage) {
+TEST_F(InboxPages, WithoutTheServerTheStoredConversationShowsScrolledToItsEnd) {
     const std::string huge(300'000, 'w');
     QVG.saveFile.set("inbox", parsed(fmt::format(R"([{{"body":"{}"}},{{"body":"Last","read_at":1}}])", huge)));
     app.wire().replace("msg/", 200, kRefusal);
     app.open<overlay_inbox>();
-    const Box view = app.find<ScrollView>()->screenBounds();
-    EXPECT_TRUE(view.contains(app.findText("Last")->screenBounds()));
-    EXPECT_TRUE(view.contains(app.findText("Send")->screenBounds()));
+    const ScrollView& list = *app.find<ScrollView>();
+    EXPECT_TRUE(list.isAtEnd());
+    EXPECT_TRUE(list.screenBounds().contains(app.findText("Send")->screenBounds()));
     EXPECT_TRUE(app.shows("New Message")) << "a message without a sender leaves the title";
     EXPECT_EQ(reads(), 0);
 }
@@ -65,6 +71,7 @@ TEST_F(InboxPages, AFirstMessageNeedsTextAndIsStoredAlsoAfterThePageHasClosed) {
     app.pressBackspace();
     app.tap("Send");
     EXPECT_TRUE(app.wire().sent("msg/").empty());
+    EXPECT_EQ(app.findText("Send")->color(), setup.COLOR_SUBTEXT);
 
     app.wire().hold("msg/");
     app.type("Help");
@@ -73,6 +80,14 @@ TEST_F(InboxPages, AFirstMessageNeedsTextAndIsStoredAlsoAfterThePageHasClosed) {
     app.wire().release();
     app.settle();
     EXPECT_EQ(saved::inbox().messages.back().body, "Help");
+}
+
+TEST_F(InboxPages, ADisabledSendStaysLegibleInEveryScheme) {
+    serve("[]");
+    setup.setColorScheme(ColorScheme::TikTok);
+    app.open<overlay_inbox>();
+    EXPECT_EQ(app.findText("Send")->color(), grey(0.6)) << "light cyan is all but lost on the white button";
+    setup.setColorScheme(ColorScheme::Instagram);
 }
 
 TEST_F(InboxPages, AThreadOnItsOwnShowsTheSampleAndReportsItsClosing) {

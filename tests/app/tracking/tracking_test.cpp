@@ -75,6 +75,24 @@ TEST_F(Tracking, AChipSearchesItsWholeTagAndTheRestOfTheCardOpensThePage) {
     EXPECT_FALSE(app.find<overlay_tracking>());
 }
 
+TEST_F(Tracking, AnEmptyListCountsZeroAndNoListIsNothingTracked) {
+    auto& card = openOnTop<overlay_tracking_mini>({.promotions = std::vector<TrackedTag>{}, .search = search});
+    EXPECT_THAT(app.texts(), testing::UnorderedElementsAre("TRACKING", "0"));
+    card.update(std::nullopt);
+    EXPECT_THAT(app.texts(), testing::UnorderedElementsAre("TRACKING", "Nothing tracked"));
+
+    // The page shows its title over an empty list, and keeps that title when it finds no list.
+    QVG.saveFile.set("promotions", parsed("[]"));
+    openPage();
+    auto& page = *app.find<overlay_tracking>();
+    card.clean();
+    EXPECT_THAT(app.texts(), testing::UnorderedElementsAre("TRACKING 0", "Tags that you are tracking"));
+    QVG.saveFile.set("promotions", 3);
+    QVG.saveFile.set("accountsTracked", 2);
+    page.update();
+    EXPECT_TRUE(app.shows("TRACKING 0"));
+}
+
 TEST_F(Tracking, TheCloudLeavesOutTheRowsThatDoNotFit) {
     auto& cloud = openOnTop<card_hashtags_trending>({.tags = {200, {"landscape", 1500}}});
     double lastRow = 0;
@@ -109,7 +127,9 @@ TEST_F(Tracking, ABarTellsItsHourUntilTheListScrolls) {
     tapBar(24);
     app.savePicture("tracking-popup");
     EXPECT_TRUE(app.shows(hourLabel(hourOfDay(app.epochSeconds()))));
-    EXPECT_LE(app.findText("~1%")->screenBounds().right, 640 - 15);
+    // The popup ends 15 from the row's right edge; its columns keep 5 from its own edges.
+    EXPECT_NEAR(app.findText("~1%")->screenBounds().right, 640 - 15 - 5, 0.01);
+    EXPECT_NEAR(app.findText("TIME:")->screenBounds().left, 640 - 15 - 200 + 5, 0.01);
     app.drag({320, 800}, {320, 740});
     EXPECT_FALSE(app.shows("~1%"));
     EXPECT_TRUE(searched.empty());
@@ -133,6 +153,11 @@ TEST_F(Tracking, AChosenSeriesShowsInEveryRow) {
     app.savePicture("tracking-health");
     EXPECT_FALSE(app.shows("BEST TIME TO POST"));
     EXPECT_TRUE(app.showsPart("This hashtag is getting"));
+    for (const Text* text : app.findAll<Text>()) {
+        if (text->text().starts_with("This hashtag is getting")) {
+            EXPECT_EQ(text->fontSize(), 16);
+        }
+    }
 
     // The back key closes the page with its picker.
     app.tap("TAG HEALTH");
@@ -160,6 +185,30 @@ TEST_F(Tracking, ARowWorksByItsIdAndSurvivesMissingFigures) {
     app.tap("BEST TIME TO POST");
     EXPECT_TRUE(app.shows("Best Time to Post"));
     EXPECT_FALSE(app.shows("Post Frequency"));
+}
+
+TEST_F(Tracking, TheHeaderFiguresAndTheSeriesSheetKeepTheirSizes) {
+    QVG.saveFile.set("promotions", parsed(fmt::format(R"([{{"id":"sea","created_time":{},"result_count":1500,
+                                                "metrics":{{"top":{{"engagement":20}}}},"stats":{{"velocity":[]}}}}])",
+                                                      app.epochSeconds() - 90)));
+    openPage();
+    const Box age = app.findText("2 " + QVG.translate("minutes"))->screenBounds();
+    const Box posts = app.findText("1.5K")->screenBounds();
+    const Box engagement = app.findText("20")->screenBounds();
+    EXPECT_NEAR(age.width(), 80, 0.01);
+    EXPECT_GT(posts.left, age.right);
+    EXPECT_NEAR(engagement.left - posts.left, 80, 0.01);
+    EXPECT_NEAR(posts.width(), 45, 0.01);
+    EXPECT_NEAR(app.findText("Configure Alerts")->screenBounds().width(), 125, 0.01);
+
+    // The sheet is 60 % of the screen high, and rises into place from 30 % of the screen lower.
+    const double height = QV_Defaults.ScreenHeight;
+    app.tapAt(app.centerOf(*app.findText("BEST TIME TO POST")));
+    const auto titleTop = [&] { return app.findText("Display Data")->screenBounds().top; };
+    EXPECT_NEAR(titleTop(), 0.4 * height + 30 + 0.3 * height, 0.5);
+    app.settle();
+    EXPECT_NEAR(titleTop(), 0.4 * height + 30, 0.01);
+    EXPECT_TRUE(app.shows("Post Frequency"));
 }
 
 class AlertSwitches : public Tracking {
