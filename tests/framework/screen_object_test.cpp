@@ -126,6 +126,14 @@ TEST(TextMetrics, FitOneLineOrAWrappedHeight) {
     EXPECT_EQ(calculate_fontsize({.text = text, .width = width, .height = get_text_height(text, 24, FONT, width)}), 24);
     EXPECT_EQ(calculate_fontsize({.text = text, .width = 1}), 1);
     EXPECT_THROW(calculate_fontsize({.text = text, .width = 1, .safeCheck = false}), std::length_error);
+
+    // Neither the alignment, nor a turn, nor the emboss changes the measure; a height alone crops nothing.
+    EXPECT_EQ(get_text_width(text, 17, FONT, 5), width);
+    for (const FontFit& fit : {FontFit{.text = text, .align = Align::Right, .width = width},
+                               FontFit{.text = text, .rotateText = 90, .width = width},
+                               FontFit{.text = text, .embossedText = true, .width = width}}) {
+        EXPECT_EQ(calculate_fontsize(fit), 17);
+    }
 }
 
 TEST(Spinner, StaysUpUntilItsLastUserIsDone) {

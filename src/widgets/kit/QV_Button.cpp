@@ -42,7 +42,8 @@ Shape& QV_Button::addShape() {
 void QV_Button::addCaption() {
     const Caption& first = options_.line1;
     const Size room{shape_->width() - std::abs(first.offset), shape_->height()};
-    const double fontSize = captionFontSize(first.text, first.font, first.fontSize, room);
+    const double fontSize = captionFontSize(
+        {.text = first.text, .font = first.font, .fontSize = first.fontSize, .align = first.align}, room);
     if (options_.line2) {
         addLine(first, fontSize, -options_.height / 4);
         addLine(*options_.line2, options_.line2->fontSize, options_.height / 4);
