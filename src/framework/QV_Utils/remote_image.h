@@ -10,7 +10,7 @@
 // download that fails leaves the file as it was.
 namespace tessavo {
 
-// What a listener hears of a picture: once at once for a file that was there already, and then the events of the
+// What a listener hears of a picture: an event at once for a file that was there already, and then each event of the
 // download that may follow.
 struct RemoteImageEvent {
     // Where the picture is kept.

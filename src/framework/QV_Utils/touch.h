@@ -20,7 +20,7 @@ struct TouchCallbacks {
     Callback<const TouchEvent&> touchCancel;
     // Who takes over a drag; without one, a drag is the target's own.
     Handle<Node> passSelectionOnScrollObject;
-    // Names, for a target that is built before it is placed, the scroll view that it lies in when a touch begins.
+    // Names the scroll view that the target lies in as a touch goes on, for a target that is made before it is placed.
     bool passToEnclosingScrollView = false;
     TouchOpt touchOpt;
 };

@@ -86,7 +86,7 @@ void ButtonBase::followPress(TouchEvent event, Node* scroller) {
     } else if (!bounds_->contains(event.position)) {
         event.phase = TouchPhase::Cancelled;
     }
-    // The callback comes first: an owner that closes from it takes the button away only after the press has ended.
+    // The callback runs while the press still holds; an owner that closes from it takes the button away later.
     if (event.phase == TouchPhase::Ended) fire();
     if (event.isLast()) endPress();
 }
