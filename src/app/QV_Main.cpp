@@ -92,7 +92,7 @@ void QV_Main::announceInstall(bool isStart) {
     const auto noteFirstStart = [isStart] {
         if (isStart && QVG.saveFile["firstTimeUser"].number() == 0) QVG.saveFile.set("firstTimeUser", 1);
     };
-    QVG.API->create_person(lifetime_, {.user_id = QVG.saveFile["user_id"].textual(),
+    QVG.API->create_person(lifetime_, {.user_id = QVG.saveFile.typed("user_id").textual(),
                                        .game_thrive_id = QVG.saveFile["gameThriveID"].text(),
                                        .activity_indicator = false,
                                        .onFinish = noteFirstStart});

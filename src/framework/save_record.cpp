@@ -9,9 +9,8 @@
 namespace tessavo {
 namespace {
 
+// The server may answer with a number where the device made up a text.
 bool fitsDefault(std::string_view key, JsonView value, JsonView fallback) {
-    if (!fallback.present()) return true;
-    // The device makes up a text, and the server may answer with a number.
     if (key == "user_id") return value.textual().has_value();
     if (fallback.number()) return value.number().has_value();
     return value.raw().type() == fallback.raw().type();
@@ -44,10 +43,16 @@ Json& SaveRecord::editArray(std::string_view key) {
     return repaired((*json_)[key], Json::value_t::array);
 }
 
+JsonView SaveRecord::typed(std::string_view key) const {
+    const JsonView fallback = defaults_[key];
+    const JsonView stored = (*this)[key];
+    return !stored.present() || !fallback.present() || fitsDefault(key, stored, fallback) ? stored : fallback;
+}
+
+// A null is what a key that holds nothing leaves behind, so the key keeps what it has.
 void SaveRecord::merge(JsonView stored) {
     for (const auto& [key, value] : stored.members()) {
-        const JsonView fallback = defaults_[key];
-        setJson(key, fitsDefault(key, value, fallback) ? value : fallback);
+        if (value.present()) setJson(key, value);
     }
 }
 

@@ -21,6 +21,9 @@ public:
     SaveRecord& operator=(SaveRecord&&) noexcept;
 
     JsonView operator[](std::string_view key) const { return view()[key]; }
+    // A value of another type than the key's default gives that default: for the readers that need the type, while
+    // the stored value is kept and saved again. A key that holds nothing stays empty.
+    [[nodiscard]] JsonView typed(std::string_view key) const;
     [[nodiscard]] JsonView view() const { return *json_; }
 
     // Takes a flag, a number, a text, a `JsonView`, a `JsonValue` or a `Json`. Setting null erases the key.
@@ -45,7 +48,7 @@ public:
     Json& editObject(std::string_view key);
     Json& editArray(std::string_view key);
 
-    // Each member of `stored` replaces its key's value whole, unless the key has a default of another type.
+    // Each member of `stored` replaces its key's value whole.
     void merge(JsonView stored);
 
 private:

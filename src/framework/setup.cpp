@@ -66,7 +66,7 @@ void Setup::load(const Settings& settings, Size visibleArea) {
 
 std::string Setup::HELP_EMAIL_TITLE() const {
     return fmt::format("{} <DON'T REMOVE>user_id:{}-v{}{}<DON'T REMOVE>", NICE_NAME,
-                       QVG.saveFile["user_id"].textual().value_or("nil"), storeLetter(DEVICE_STORE),
+                       QVG.saveFile.typed("user_id").textual().value_or("nil"), storeLetter(DEVICE_STORE),
                        numberText(VERSION));
 }
 

@@ -74,9 +74,9 @@ QV_Push::QV_Push(PushClient& client) : client_(client) {
 
 void QV_Push::onIds(const PushIds& ids) {
     QVG.saveFile.set("gameThriveID", ids.playerId);
-    QVG.API->create_person(
-        lifetime_,
-        {.user_id = QVG.saveFile["user_id"].textual(), .game_thrive_id = ids.playerId, .activity_indicator = false});
+    QVG.API->create_person(lifetime_, {.user_id = QVG.saveFile.typed("user_id").textual(),
+                                       .game_thrive_id = ids.playerId,
+                                       .activity_indicator = false});
     QVG.saveFile.set("acceptedPush", ids.token.has_value());
     if (ids.token) client_.sendTag("Device", setup.DEVICE_STORE == Store::Apple ? "iOS" : "android");
 }

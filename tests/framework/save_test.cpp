@@ -42,12 +42,23 @@ TEST_F(SaveTest, TheRecordSurvivesARestartWithMembersThatWeDoNotKnow) {
     }
 }
 
-TEST_F(SaveTest, AKeyOfTheWrongTypeFallsBack) {
-    loadFrom(R"({"call_count": "x", "tip": null, "favorites": [], "user_id": 77, "history": {}, "themes": 1})");
-    EXPECT_EQ(QVG.saveFile["call_count"].number(), 1);
+// A stored value of another type than its default is kept and written again; a reader that needs the type gets the
+// default instead.
+TEST_F(SaveTest, AKeyOfAnotherTypeIsKeptWhileItsReadersFallBack) {
+    loadFrom(R"({"call_count": "x", "tip": null, "favorites": [], "user_id": {"a": 1}, "history": {}, "themes": 1})");
+    EXPECT_EQ(QVG.saveFile["call_count"].text(), "x");
+    EXPECT_EQ(QVG.saveFile.typed("call_count").number(), 1);
     EXPECT_EQ(QVG.saveFile["tip"].number(), 0);
-    EXPECT_TRUE(QVG.saveFile["favorites"].isObject());
-    EXPECT_EQ(QVG.saveFile["user_id"].number(), 77);
+    EXPECT_TRUE(QVG.saveFile["favorites"].isArray());
+    EXPECT_TRUE(QVG.saveFile.typed("favorites").isObject());
+    EXPECT_EQ(QVG.saveFile.typed("user_id").text(), setup.username);
+    saveAndLoad();
+    EXPECT_EQ(QVG.saveFile["call_count"].dump(), R"("x")");
+    EXPECT_EQ(QVG.saveFile["favorites"].dump(), "[]");
+    EXPECT_EQ(QVG.saveFile["user_id"].dump(), R"({"a":1})");
+
+    loadFrom(R"({"user_id": 77, "history": {}, "themes": 1})");
+    EXPECT_EQ(QVG.saveFile.typed("user_id").number(), 77);
     EXPECT_EQ(JsonView(QVG.saveFile.editArray("history")).dump(), "[]");
     EXPECT_EQ(JsonView(QVG.saveFile.editObject("themes")).dump(), "{}");
 }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "framework/QV_Utils/activity_indicator.h"
 #include "framework/QV_Utils/text_metrics.h"
 #include "framework/QV_Utils/touch.h"
@@ -126,6 +128,14 @@ TEST(TextMetrics, FitOneLineOrAWrappedHeight) {
     EXPECT_EQ(calculate_fontsize({.text = text, .width = width, .height = get_text_height(text, 24, FONT, width)}), 24);
     EXPECT_EQ(calculate_fontsize({.text = text, .width = 1}), 1);
     EXPECT_THROW(calculate_fontsize({.text = text, .width = 1, .safeCheck = false}), std::length_error);
+
+    // Neither the alignment, nor a turn, nor the emboss changes the measure; a height alone crops nothing.
+    EXPECT_EQ(get_text_width(text, 17, FONT, 5), width);
+    for (const FontFit& fit : {FontFit{.text = text, .align = Align::Right, .width = width},
+                               FontFit{.text = text, .rotateText = 90, .width = width},
+                               FontFit{.text = text, .embossedText = true, .width = width}}) {
+        EXPECT_EQ(calculate_fontsize(fit), 17);
+    }
 }
 
 TEST(Spinner, StaysUpUntilItsLastUserIsDone) {
@@ -143,23 +153,41 @@ TEST(Spinner, StaysUpUntilItsLastUserIsDone) {
     EXPECT_FALSE(native().isActivityIndicatorUp());
 }
 
-TEST(TouchHandler, PressesCancelsAndHandsDragsToTheScrollView) {
+TEST(TouchHandler, PressesCancelsAndHandsDragsOnlyToTheScrollObjectNamed) {
     ScreenDriver app;
     auto& list = stage().sceneLayer().add<ScrollView>({640, 960});
     list.setPosition(320, 480);
     list.setScrollLength(2000);
     std::vector<std::string> heard;
-    touchHandlerV2(
-        list.content().add<Rect>({400, 200}).setPosition(320, 480),
-        {.touchEnd = [&] { heard.emplace_back("end"); }, .touchCancel = [&] { heard.emplace_back("cancel"); }});
+    const auto listen = [&](Node& target, Handle<Node> scrollObject) {
+        const auto note = [&heard](std::string_view what) {
+            return [&heard, what](const TouchEvent& event) {
+                heard.push_back(fmt::format("{} {}", what, event.phase == TouchPhase::Moved ? "moved" : "last"));
+            };
+        };
+        touchHandlerV2(target, {.touchMove = note("move"),
+                                .touchEnd = note("end"),
+                                .touchCancel = note("cancel"),
+                                .passSelectionOnScrollObject = std::move(scrollObject)});
+    };
+    auto& named = list.content().add<Rect>({400, 200}).setPosition(320, 300);
+    auto& unnamed = list.content().add<Rect>({400, 200}).setPosition(320, 700);
+    listen(named, list);
+    listen(unnamed, {});
 
-    // The second tap is far from the first, and still no drag.
-    app.tap(Point{200, 480});
-    app.tap(Point{450, 480});
-    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("end", "end"));
+    // A tap hears its release as a move and as the end; a second tap far from the first is still no drag.
+    app.tap(Point{200, 300});
+    app.tap(Point{450, 300});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("move last", "end last", "move last", "end last"));
 
-    app.drag({320, 480}, {320, 280});
-    EXPECT_THAT(heard, ElementsAre("cancel"));
+    // Without a scroll object the touch stays with the target until it leaves it, and the list stays where it is.
+    app.drag({320, 700}, {320, 500});
+    EXPECT_EQ(std::exchange(heard, {}).back(), "cancel last");
+    EXPECT_EQ(list.offset(), 0);
+
+    app.drag({320, 300}, {320, 100});
+    EXPECT_THAT(heard, testing::Contains("cancel moved"));
+    EXPECT_NE(heard.back(), "end last");
     EXPECT_NEAR(list.offset(), 200, 20);
 }
 

@@ -13,8 +13,11 @@
 namespace tessavo {
 namespace {
 
+// What is drawn at this opacity or less is there for touches or for an effect, not to be seen.
+constexpr double kPracticallyInvisible = 0.01;
+
 void collectVisible(Node& node, std::vector<Node*>& nodes) {
-    if (!node.isVisible() || node.alpha() <= 0) return;
+    if (!node.isVisible() || node.alpha() <= kPracticallyInvisible) return;
     nodes.push_back(&node);
     if (const auto* group = dynamic_cast<Group*>(&node)) {
         for (std::size_t i = 0; i < group->numChildren(); ++i) collectVisible(group->child(i), nodes);

@@ -37,7 +37,8 @@ void card_miniGraph::addBackground() {
     };
     touchHandlerV2(background, {.touchStart = [&background] { background.fill(kPressed); },
                                 .touchEnd = release,
-                                .touchCancel = [&background] { background.fill(kBlack); }});
+                                .touchCancel = [&background] { background.fill(kBlack); },
+                                .passToEnclosingScrollView = true});
     add<Rect>({options_.width - 20, 2}).fill(Setup::GREY_SEPERATOR_COLOR).setBottom(background.bottom());
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/QV_Utils/strings.h"
 #include "framework/QV_Utils/text_metrics.h"
+#include "platform/display/scroll_view.h"
 
 namespace tessavo {
 namespace {
@@ -55,6 +56,12 @@ void TagBubbles::createContent(const std::vector<TagEntry>& entries) {
     move(flow_, false, false);
 }
 
+// A drag that starts on a bubble scrolls the list that the bubbles lie in.
+Handle<Node> TagBubbles::scrollView() const {
+    ScrollView* view = ScrollView::enclosing(*this);
+    return view ? Handle<Node>(*view) : Handle<Node>();
+}
+
 void TagBubbles::addBubble(const TagEntry& entry, Color color) {
     const std::string text = shortenedTag(entry.id);
     const double body = std::min(get_text_width(text, kFontSize, FONT) + 5, bubbles::widestBody(kCaps, options_.width));
@@ -70,6 +77,7 @@ void TagBubbles::addBubble(const TagEntry& entry, Color color) {
                                                .buttonColor = color,
                                                .circleEdge = false,
                                                .style = QV_FancyButton::Style::Rounded,
+                                               .passSelectionOnScrollObject = scrollView(),
                                                .callBack = tapped}));
 }
 

@@ -28,6 +28,7 @@ public:
 
 private:
     void cleanContent();
+    [[nodiscard]] Handle<Node> scrollView() const;
     void addBubble(const TagEntry& entry, Color color);
     void move(const bubbles::Arrangement& arrangement, bool animated, bool lastFirst);
     void addSeparators(LayoutType layout);

@@ -54,7 +54,7 @@ ApiCall bareCall(const Operation& operation, const Options& options, Json fields
 // The call in the name of the user.
 template <class Options>
 ApiCall call(const Operation& operation, const Options& options, Json fields = Json::object()) {
-    put(fields, "user_id", QVG.saveFile["user_id"]);
+    put(fields, "user_id", QVG.saveFile.typed("user_id"));
     return bareCall(operation, options, std::move(fields));
 }
 

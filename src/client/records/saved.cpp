@@ -7,7 +7,7 @@
 namespace tessavo::saved {
 
 std::string userId() {
-    return QVG.saveFile["user_id"].textual().value_or("");
+    return QVG.saveFile.typed("user_id").textual().value_or("");
 }
 
 std::optional<double> coins() {

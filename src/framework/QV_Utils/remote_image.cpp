@@ -2,25 +2,40 @@
 
 #include "framework/QV_Utils/data_files.h"
 #include "platform/device/device.h"
+#include "platform/device/files.h"
 #include "platform/device/log.h"
 #include "platform/net/network.h"
 
 namespace tessavo {
 namespace {
 
-std::string pathOf(const RemoteImage& image) {
-    return device().pathOf(image.folder, image.fileName).string();
+// What the event for a file that was there already claims to have transferred.
+constexpr std::size_t kCachedBytes = 6414;
+
+RemoteImageEvent::File fileOf(const RemoteImage& image) {
+    return {image.folder, image.fileName, device().pathOf(image.folder, image.fileName).string()};
 }
 
+// A reply other than 2xx, and one that cannot be written whole, leaves the file as it was.
 Lifetime download(const Node& owner, const RemoteImage& image, std::string_view caller, std::function<Shape&()> show) {
     if (image.fileName.empty()) {
         logLine("ERROR: no destination filename supplied to " + std::string(caller));
         return {};
     }
-    const auto onDone = [path = pathOf(image), listener = image.listener, show = std::move(show)](bool saved) {
-        listener({.isError = !saved, .fullPath = path, .target = saved ? Handle<Shape>(show()) : Handle<Shape>()});
+    const auto onResponse = [file = fileOf(image), listener = image.listener,
+                             show = std::move(show)](const HttpResponse& response) {
+        const bool saved = !response.error && response.status / 100 == 2 && writeFile(file.fullPath, response.body);
+        RemoteImageEvent event{.isError = response.error.has_value(),
+                               .status = response.status,
+                               .bytesEstimated = response.body.size(),
+                               .bytesTransferred = response.body.size()};
+        if (saved) {
+            event.response = file;
+            event.target = show();
+        }
+        listener(event);
     };
-    return network().download(owner.lifetime(), image.request, pathOf(image), onDone);
+    return network().request(owner.lifetime(), image.request, onResponse);
 }
 
 }  // namespace
@@ -33,7 +48,8 @@ Lifetime new_remote_image(Shape& target, const RemoteImage& image) {
     if (state == FileState::Missing) {
         target.fillImage({image.defaultImage});
     } else {
-        image.listener({.cached = true, .fullPath = pathOf(image), .target = showFile()});
+        showFile();
+        image.listener({.bytesEstimated = kCachedBytes, .bytesTransferred = kCachedBytes, .response = fileOf(image)});
     }
     if (state == FileState::Fresh && !image.force_update) return {};
     return download(target, image, "rtn.new_remote_image()", showFile);

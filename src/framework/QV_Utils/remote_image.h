@@ -10,11 +10,24 @@
 // download that fails leaves the file as it was.
 namespace tessavo {
 
+// What a listener hears of a picture: an event at once for a file that was there already, and then each event of the
+// download that may follow.
 struct RemoteImageEvent {
-    bool isError = false;
-    bool cached = false;  // The file was there already; a download may still follow.
-    std::string fullPath;
-    Handle<Shape> target;  // What shows the picture; empty after an error.
+    // Where the picture is kept.
+    struct File {
+        Folder baseDirectory = Folder::Documents;
+        std::string filename;
+        std::string fullPath;
+    };
+
+    std::string name = "networkRequest";
+    std::string phase = "ended";
+    bool isError = false;       // No whole reply came.
+    std::optional<int> status;  // The reply's HTTP status; none for the file that was there.
+    std::size_t bytesEstimated = 0;
+    std::size_t bytesTransferred = 0;
+    std::optional<File> response;  // None when a download brought no picture.
+    Handle<Shape> target;          // What shows a downloaded picture; empty otherwise.
 };
 
 struct RemoteImage {

@@ -15,8 +15,9 @@ double reported(std::string_view text, double length) {
 }  // namespace
 
 double calculate_fontsize(const FontFit& fit) {
-    Text::Options text{.text = fit.text, .font = fit.font, .fontSize = fit.fontSize};
+    Text::Options text{.text = fit.text, .font = fit.font, .fontSize = fit.fontSize, .align = fit.align};
     if (fit.height) text.width = fit.width;
+    if (fit.embossedText) text.emboss = EmbossColors{};
     const auto size = largestFittingSize(text, {fit.height ? std::nullopt : fit.width, fit.height});
     if (!size && !fit.safeCheck) throw std::length_error("Text too long for text_width/height");
     if (size != fit.fontSize) {
@@ -26,8 +27,7 @@ double calculate_fontsize(const FontFit& fit) {
     return size.value_or(1);
 }
 
-double captionFontSize(std::string text, Font font, double fontSize, Size room) {
-    FontFit fit{.text = std::move(text), .font = font, .fontSize = fontSize};
+double captionFontSize(FontFit fit, Size room) {
     if (room.height < room.width) {
         fit.width = room.width;
     } else {
@@ -36,13 +36,22 @@ double captionFontSize(std::string text, Font font, double fontSize, Size room) 
     return calculate_fontsize(fit);
 }
 
+Text::Options fittedCaption(Text::Options caption, Size room) {
+    caption.fontSize = captionFontSize(
+        {.text = caption.text, .font = caption.font, .fontSize = caption.fontSize, .align = caption.align}, room);
+    caption.width = room.width;
+    return caption;
+}
+
 double get_text_height(std::string text, double fontSize, Font font, double width) {
-    const Text::Options options{.text = std::move(text), .font = font, .fontSize = fontSize, .width = width};
+    const Text::Options options{
+        .text = std::move(text), .font = font, .fontSize = fontSize, .width = width, .align = Align::Center};
     return reported(options.text, Text::measure(options).height);
 }
 
-double get_text_width(std::string text, double fontSize, Font font) {
-    const Text::Options options{.text = std::move(text), .font = font, .fontSize = fontSize};
+double get_text_width(std::string text, double fontSize, Font font, std::optional<double> height) {
+    const Text::Options options{
+        .text = std::move(text), .font = font, .fontSize = fontSize, .height = height, .align = Align::Center};
     return reported(options.text, Text::measure(options).width);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/QV_Utils/touch.h"
 
+#include <cmath>
 #include <memory>
 
 #include "platform/display/scroll_view.h"
@@ -7,6 +8,13 @@
 
 namespace tessavo {
 namespace {
+
+// How much larger than its own units the node is drawn on the screen.
+double screenScale(const Node& node) {
+    const Point across = node.toScreen({1, 0}) - node.toScreen({0, 0});
+    const Point down = node.toScreen({0, 1}) - node.toScreen({0, 0});
+    return std::sqrt(std::abs(across.x * down.y - across.y * down.x));
+}
 
 // One target's touch, from press to release.
 class TouchTracker {
@@ -24,14 +32,15 @@ public:
 
 private:
     [[nodiscard]] Node* scrollObject() const {
-        return handsOff_ ? scrollObjectFor(target_, callbacks_.passSelectionOnScrollObject) : nullptr;
+        if (!handsOff_) return nullptr;
+        if (callbacks_.passSelectionOnScrollObject) return callbacks_.passSelectionOnScrollObject.get();
+        return callbacks_.passToEnclosingScrollView ? ScrollView::enclosing(target_) : nullptr;
     }
 
     void begin(const TouchEvent& event) {
-        if (isScrolling(scrollObject())) return input().handOver(*scrollObject(), event);
         input().setFocus(target_);
         dragStart_.reset();
-        pressedArea_ = target_.screenBounds();
+        pressedScale_ = screenScale(target_);
         callbacks_.touchStart(event);
     }
 
@@ -40,20 +49,23 @@ private:
         if (!target_.alive()) return;
         if (Node* scroller = scrollObject(); scroller && isDrag(event.position)) {
             input().releaseFocus(target_);
-            input().handOver(*scroller, event);
+            dragStart_.reset();
+            passTouchTo(*scroller, event);
             callbacks_.touchCancel(event);
+            if (!target_.alive()) return;
         }
-        // A target that shrinks under the finger has not been left.
-        if (!pressedArea_.contains(event.position) && !target_.contains(event.position)) leave(event);
-        if (!event.isLast() || !target_.alive()) return;
+        if (!isOn(event.position)) event.phase = TouchPhase::Cancelled;
+        if (!event.isLast()) return;
         input().releaseFocus(target_);
         (event.phase == TouchPhase::Ended ? callbacks_.touchEnd : callbacks_.touchCancel)(event);
     }
 
-    // A drag that leaves a small target before it has reached the cut-off is still meant to scroll.
-    void leave(TouchEvent& event) {
-        if (Node* scroller = scrollObject(); scroller && input().hasFocus(target_)) input().handOver(*scroller, event);
-        event.phase = TouchPhase::Cancelled;
+    // The target is measured at the size that it had when the finger went down: many shrink under the finger, and a
+    // press near the edge of one has not left it.
+    [[nodiscard]] bool isOn(Point onScreen) const {
+        const double shrunk = pressedScale_ > 0 ? screenScale(target_) / pressedScale_ : 1;
+        const Point local = target_.toLocal(onScreen);
+        return target_.localBounds().contains(Point{local.x * shrunk, local.y * shrunk});
     }
 
     bool isDrag(Point position) {
@@ -67,7 +79,7 @@ private:
     Node& target_;
     TouchCallbacks callbacks_;
     bool handsOff_;
-    Box pressedArea_;
+    double pressedScale_ = 1;
     std::optional<Point> dragStart_;
 };
 
@@ -97,13 +109,18 @@ void simpleTouchHandler(Node& target, TouchCallbacks callbacks) {
     });
 }
 
-Node* scrollObjectFor(const Node& target, const Handle<Node>& named) {
-    return named ? named.get() : ScrollView::enclosing(target);
+void passTouchTo(Node& scrollObject, TouchEvent& event) {
+    input().handOver(scrollObject, event);
+    if (!dynamic_cast<const ScrollView*>(&scrollObject)) event.phase = TouchPhase::Began;
 }
 
 bool isScrolling(const Node* scrollObject) {
     const auto* view = dynamic_cast<const ScrollView*>(scrollObject);
     return view && view->isScrolling();
+}
+
+void stop_scroll(Node* scrollObject) {
+    if (auto* view = dynamic_cast<ScrollView*>(scrollObject)) view->scrollTo(view->offset());
 }
 
 }  // namespace tessavo

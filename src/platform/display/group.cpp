@@ -114,7 +114,8 @@ bool Container::hit(Point local, std::vector<Handle<Node>>& hits) {
 }
 
 void Snapshot::draw(const Canvas& canvas) const {
-    const QRect pixels = snapped(canvas.toPixels.map(localBounds().grown(2 * options_.blur)), canvas.clip);
+    const double reach = std::max(options_.horizontal.size, options_.vertical.size);
+    const QRect pixels = snapped(canvas.toPixels.map(localBounds().grown(reach)), canvas.clip);
     if (pixels.isEmpty()) return;
     QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -125,7 +126,12 @@ void Snapshot::draw(const Canvas& canvas) const {
         toPicture.shift = toPicture.shift - Point{1.0 * pixels.x(), 1.0 * pixels.y()};
         Group::draw({painter, toPicture, {0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}, canvas.pixelScale});
     }
-    canvas.beginInPixels().drawImage(pixels.topLeft(), blurred(picture, options_.blur * canvas.pixelScale));
+    const auto inPixels = [&](BlurPass pass) {
+        return BlurPass{pass.size * canvas.pixelScale, pass.sigma * canvas.pixelScale};
+    };
+    picture = blurredAlong(picture, inPixels(options_.horizontal), Qt::Horizontal);
+    canvas.beginInPixels().drawImage(pixels.topLeft(),
+                                     blurredAlong(picture, inPixels(options_.vertical), Qt::Vertical));
 }
 
 }  // namespace tessavo

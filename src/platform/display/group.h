@@ -85,11 +85,19 @@ private:
     Size size_;
 };
 
+// One pass of a Gaussian blur along an axis: the kernel's length and the curve's sigma, in content units. A sigma far
+// above the length weighs the kernel's pixels all but evenly.
+struct BlurPass {
+    double size = 0;
+    double sigma = 1;
+};
+
 // A group that is painted off-screen first, so that it can be blurred as one picture.
 class Snapshot : public Group {
 public:
     struct Options {
-        double blur = 0;  // In content units.
+        BlurPass horizontal;
+        BlurPass vertical;
     };
     explicit Snapshot(Options options) : options_(options) {}
 

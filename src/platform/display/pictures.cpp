@@ -4,9 +4,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <future>
 #include <map>
+#include <numeric>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -256,6 +260,39 @@ QImage blurred(const QImage& picture, double pixels) {
     const QSize small = (picture.size() / pixels).expandedTo({1, 1});
     return picture.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage blurredAlong(const QImage& picture, BlurPass pass, Qt::Orientation axis) {
+    const int reach = static_cast<int>(std::floor(pass.size / 2));
+    if (reach < 1 || pass.sigma <= 0) return picture;
+    std::vector<double> weights;
+    for (int step = -reach; step <= reach; ++step)
+        weights.push_back(std::exp(-step * step / (2 * pass.sigma * pass.sigma)));
+    const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
+    const bool across = axis == Qt::Horizontal;
+    for (int y = 0; y < source.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            std::array<double, 4> sum{};
+            for (std::size_t tap = 0; tap < weights.size(); ++tap) {
+                const int step = static_cast<int>(tap) - reach;
+                const int sx = across ? x + step : x;
+                const int sy = across ? y : y + step;
+                if (sx < 0 || sy < 0 || sx >= source.width() || sy >= source.height()) continue;
+                const QRgb pixel = reinterpret_cast<const QRgb*>(source.constScanLine(sy))[sx];
+                const double weight = weights[tap] / total;
+                sum[0] += weight * qRed(pixel);
+                sum[1] += weight * qGreen(pixel);
+                sum[2] += weight * qBlue(pixel);
+                sum[3] += weight * qAlpha(pixel);
+            }
+            const auto channel = [&](std::size_t index) { return static_cast<int>(std::lround(sum[index])); };
+            out[x] = qRgba(channel(0), channel(1), channel(2), channel(3));
+        }
+    }
+    return result;
 }
 
 void forgetPictures() {

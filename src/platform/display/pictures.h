@@ -3,6 +3,7 @@
 #include <QImage>
 #include <optional>
 
+#include "platform/display/group.h"
 #include "platform/display/shapes.h"
 
 // For the platform's own sources: picture files, read on first use and kept ready to paint.
@@ -48,6 +49,8 @@ bool picturesPending();
 void awaitPictures();
 
 QImage blurred(const QImage& picture, double pixels);
+// A Gaussian pass along one axis, with its length and sigma in pixels; beyond the picture lies nothing.
+QImage blurredAlong(const QImage& picture, BlurPass pass, Qt::Orientation axis);
 
 // Forgets every picture and every warning.
 void forgetPictures();

@@ -49,25 +49,26 @@ void ButtonBase::swell(Node& part, bool held) {
     }
 }
 
-Node* ButtonBase::scrollObject() const {
-    return scrollObjectFor(*this, press_.passSelectionOnScrollObject);
-}
-
 bool ButtonBase::handleTouch(const TouchEvent& event) {
     if (!active_) return false;
-    if (event.phase == TouchPhase::Began) {
-        beginPress(event);
+    Node* scroller = press_.touchDown ? nullptr : press_.passSelectionOnScrollObject.get();
+    if (isScrolling(scroller)) {
+        // A touch on a list in motion stops the list rather than pressing the button.
+        TouchEvent handed = event;
+        handOver(*scroller, handed);
+        stop_scroll(scroller);
+    } else if (event.phase == TouchPhase::Began) {
+        beginPress();
     } else if (held_.alive()) {
-        followPress(event);
+        followPress(event, scroller);
     }
     return true;
 }
 
-void ButtonBase::beginPress(const TouchEvent& event) {
+void ButtonBase::beginPress() {
     // Also where the press is over at once, the rest of the touch must not reach whatever it uncovers.
     input().setFocus(*button_);
     if (press_.touchDown) return fire();
-    if (isScrolling(scrollObject())) return input().handOver(*scrollObject(), event);
 
     held_.end();
     held_ = lifetime().child();
@@ -78,18 +79,26 @@ void ButtonBase::beginPress(const TouchEvent& event) {
     });
 }
 
-void ButtonBase::followPress(TouchEvent event) {
-    if (Node* scroller = scrollObject()) {
+void ButtonBase::followPress(TouchEvent event, Node* scroller) {
+    if (scroller) {
         const Point way = event.position - event.start;
-        if (std::max(std::abs(way.x), std::abs(way.y)) > cutoff_) {
-            held_.end();
-            input().handOver(*scroller, event);
-        }
+        if (std::max(std::abs(way.x), std::abs(way.y)) > cutoff_) handOver(*scroller, event);
     } else if (!bounds_->contains(event.position)) {
         event.phase = TouchPhase::Cancelled;
     }
-    if (event.isLast()) held_.end();
+    // The callback runs while the press still holds; an owner that closes from it takes the button away later.
     if (event.phase == TouchPhase::Ended) fire();
+    if (event.isLast()) endPress();
+}
+
+void ButtonBase::handOver(Node& scroller, TouchEvent& event) {
+    endPress();
+    passTouchTo(scroller, event);
+}
+
+void ButtonBase::endPress() {
+    if (button_) input().releaseFocus(*button_);
+    held_.end();
 }
 
 void ButtonBase::fire() {

@@ -5,7 +5,8 @@
 namespace tessavo {
 
 // The press handling that every kind of button shares. While a finger holds the button a cover keeps other touches off
-// the screen; a release calls back; a drag is handed to the scroll view, or ends the press when it leaves the button.
+// the screen; a release calls back; a drag is handed to the scroll object that the owner names, or else ends the press
+// when it leaves the button.
 class ButtonBase : public ScreenObject {
 public:
     static constexpr std::string_view name = "QV_Button";
@@ -25,7 +26,7 @@ protected:
         Callback<int> callBack;  // Gets the identifier.
         int identifier = 0;
         bool exclusiveTouch = true;
-        Handle<Node> passSelectionOnScrollObject;  // Left out, the scroll view that the button lies in.
+        Handle<Node> passSelectionOnScrollObject;  // Takes over a drag; without one, leaving the button cancels.
         bool touchDown = false;                    // Calls back at once, with no held state.
     };
 
@@ -39,10 +40,12 @@ protected:
 
 private:
     bool handleTouch(const TouchEvent& event);
-    void beginPress(const TouchEvent& event);
-    void followPress(TouchEvent event);
+    void beginPress();
+    void followPress(TouchEvent event, Node* scroller);
+    // Ends the press and gives the touch to the scroll object; `event` then reads as the scroll object has it.
+    void handOver(Node& scroller, TouchEvent& event);
+    void endPress();
     void fire();
-    [[nodiscard]] Node* scrollObject() const;
 
     Press press_;
     double cutoff_;

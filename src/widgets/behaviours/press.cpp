@@ -14,7 +14,8 @@ void onPress(Node& target, Callback<> action, PressFeedback feedback) {
     touchHandlerV2(target, {.touchStart = [scaleTo, scale = feedback.scale] { scaleTo(scale); },
                             .touchEnd = release,
                             .touchCancel = [scaleTo] { scaleTo(1); },
-                            .passSelectionOnScrollObject = feedback.passSelectionOnScrollObject});
+                            .passSelectionOnScrollObject = feedback.passSelectionOnScrollObject,
+                            .passToEnclosingScrollView = true});
     target.onTap({});
 }
 

@@ -5,6 +5,9 @@
 namespace tessavo {
 namespace {
 
+// A blink copy rests all but invisible.
+constexpr double kBlinkRest = 0.01;
+
 // Where the centre of something `size` long lies when `offset` pushes it towards an edge of `room`.
 double placed(double offset, double room, double size) {
     return offset == 0 ? 0 : room / 2 * offset - std::copysign(size / 2, offset);
@@ -42,7 +45,8 @@ Shape& QV_Button::addShape() {
 void QV_Button::addCaption() {
     const Caption& first = options_.line1;
     const Size room{shape_->width() - std::abs(first.offset), shape_->height()};
-    const double fontSize = captionFontSize(first.text, first.font, first.fontSize, room);
+    const double fontSize = captionFontSize(
+        {.text = first.text, .font = first.font, .fontSize = first.fontSize, .align = first.align}, room);
     if (options_.line2) {
         addLine(first, fontSize, -options_.height / 4);
         addLine(*options_.line2, options_.line2->fontSize, options_.height / 4);
@@ -64,7 +68,7 @@ void QV_Button::addLine(const Caption& caption, double fontSize, std::optional<d
         return text;
     };
     lines_.push_back({addCopy(), addCopy()});
-    lines_.back().blink->setAlpha(0);
+    lines_.back().blink->setAlpha(kBlinkRest);
 }
 
 void QV_Button::showHeld(bool held) {
@@ -94,7 +98,7 @@ void QV_Button::setTextColor(Color color) {
 
 void QV_Button::blinkText(Color color) {
     for (const CaptionLine& line : lines_) {
-        line.blink->setColor(color).setAlpha(1).to({.alpha = 0, .time = 150ms, .easing = Easing::InExpo});
+        line.blink->setColor(color).setAlpha(1).to({.alpha = kBlinkRest, .time = 150ms, .easing = Easing::InExpo});
     }
 }
 

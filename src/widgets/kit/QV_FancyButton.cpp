@@ -26,12 +26,12 @@ void QV_FancyButton::setText(std::string text) {
     options_.text = std::move(text);
     const Size room{options_.width, options_.height};
     label_.clean();
-    label_ = add<Text>({.text = options_.text,
-                        .font = options_.font,
-                        .fontSize = captionFontSize(options_.text, options_.font, options_.fontSize, room),
-                        .width = options_.width,
-                        .align = options_.align,
-                        .color = getColor(options_.textColor)});
+    label_ = add<Text>(fittedCaption({.text = options_.text,
+                                      .font = options_.font,
+                                      .fontSize = options_.fontSize,
+                                      .align = options_.align,
+                                      .color = getColor(options_.textColor)},
+                                     room));
     label_->setX(options_.offset / 2);
 }
 

@@ -49,12 +49,12 @@ void QV_FancyInfoButton::addPanel() {
 
 void QV_FancyInfoButton::addTitle() {
     const Size room{options_.width - 40, options_.height};
-    title_ = add<Text>({.text = options_.text,
-                        .font = options_.font,
-                        .fontSize = captionFontSize(options_.text, options_.font, options_.fontSize, room),
-                        .width = room.width,
-                        .align = options_.align,
-                        .color = getColor(options_.textColor)});
+    title_ = add<Text>(fittedCaption({.text = options_.text,
+                                      .font = options_.font,
+                                      .fontSize = options_.fontSize,
+                                      .align = options_.align,
+                                      .color = getColor(options_.textColor)},
+                                     room));
 }
 
 void QV_FancyInfoButton::addContent() {

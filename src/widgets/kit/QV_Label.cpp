@@ -3,6 +3,12 @@
 #include "framework/QV_Utils/touch.h"
 
 namespace tessavo {
+namespace {
+
+// The same soft pass across and down.
+constexpr BlurPass kBlurPass{.size = 4, .sigma = 140};
+
+}  // namespace
 
 QV_Label::QV_Label(Options options) : options_(std::move(options)) {
     if (options_.text_height && *options_.text_height <= 0) options_.text_height = 5;
@@ -11,8 +17,10 @@ QV_Label::QV_Label(Options options) : options_(std::move(options)) {
 }
 
 Text::Options QV_Label::measuringText() const {
-    Text::Options text{.text = options_.text, .font = options_.font, .fontSize = options_.fontSize};
+    Text::Options text{
+        .text = options_.text, .font = options_.font, .fontSize = options_.fontSize, .align = options_.align};
     if (options_.text_height) text.width = options_.width;
+    if (options_.embossedText) text.emboss = options_.embossedColor;
     return text;
 }
 
@@ -29,7 +37,7 @@ void QV_Label::fit() {
 void QV_Label::build() {
     cleanChildren();
     if (hasLimits()) fit();
-    Group& holder = options_.blur ? static_cast<Group&>(add<Snapshot>({.blur = 4})) : *this;
+    Group& holder = options_.blur ? static_cast<Group&>(add<Snapshot>({kBlurPass, kBlurPass})) : *this;
     text_ = holder.add<Text>({.text = options_.text,
                               .font = options_.font,
                               .fontSize = options_.fontSize,

@@ -62,6 +62,23 @@ TEST_F(Display, PaintsInOrderWithClippingTintAndAlpha) {
     EXPECT_GT(green, 0);
 }
 
+// Each pass of a snapshot's blur spreads the picture along its own axis only, and nearly evenly over its length.
+TEST_F(Display, ASnapshotBlursAcrossAndDownInPassesOfTheirOwn) {
+    const BlurPass pass{.size = 4, .sigma = 140};
+    layer.add<Snapshot>({.horizontal = pass}).add<Rect>({2, 40}).setPosition(200, 480);
+    layer.add<Snapshot>({.vertical = pass}).add<Rect>({40, 2}).setPosition(440, 480);
+
+    const QImage screen = picture();
+    EXPECT_NEAR(qRed(screen.pixel(201, 480)), 255 * 2 / 5, 3);
+    EXPECT_NEAR(qRed(screen.pixel(202, 480)), 255 / 5, 3);
+    EXPECT_EQ(qRed(screen.pixel(203, 480)), 0);
+    EXPECT_EQ(qRed(screen.pixel(200, 501)), 0);
+    EXPECT_NEAR(qRed(screen.pixel(440, 481)), 255 * 2 / 5, 3);
+    EXPECT_NEAR(qRed(screen.pixel(440, 482)), 255 / 5, 3);
+    EXPECT_EQ(qRed(screen.pixel(440, 483)), 0);
+    EXPECT_EQ(qRed(screen.pixel(461, 480)), 0);
+}
+
 // Tall shapes are painted in bands, and those between the corners as parts of a plain rectangle.
 TEST_F(Display, ATranslucentCardHasRoundCornersAndNoSeams) {
     layer.add<Rect>({640, 960}).fill(kWhite.withAlpha(0.2)).setPosition(320, 480);

@@ -1,5 +1,6 @@
 #include "platform/input/input.h"
 #include "support/screen_driver.h"
+#include "widgets/behaviours/choice_button.h"
 #include "widgets/behaviours/slide_page.h"
 #include "widgets/kit/QV_Button.h"
 #include "widgets/kit/QV_ScreenCover.h"
@@ -57,6 +58,18 @@ TEST_F(Overlays, ACardReportsHowItWasClosed) {
         close();
     }
     EXPECT_THAT(choices, ElementsAre(Choice::Right, Choice::Left, Choice::None, Choice::None, Choice::None));
+}
+
+// The buttons shrink under the finger; a press near an edge has not left them.
+TEST_F(Overlays, AChoiceButtonAnswersAPressNearItsEdge) {
+    for (const Point corner : {Point{-1, -1}, Point{1, 1}}) {
+        showCard();
+        app.settle();
+        const Box box = app.findAll<ChoiceButton>().back()->screenBounds();
+        app.tap(box.center() + Point{corner.x * (box.width() / 2 - 2), corner.y * (box.height() / 2 - 2)});
+        app.settle();
+    }
+    EXPECT_THAT(choices, ElementsAre(Choice::Right, Choice::Right));
 }
 
 TEST_F(Overlays, NothingClosesACardWhileItComesInAndOnlyTheFirstCloseCounts) {

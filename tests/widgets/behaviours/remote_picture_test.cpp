@@ -19,7 +19,8 @@ protected:
     Lifetime load(bool force = false, const std::string& url = kUrl) {
         heard.clear();
         const auto listener = [this](const RemoteImageEvent& event) {
-            heard.emplace_back(event.cached ? "cached" : event.isError ? "failed" : "loaded");
+            events.push_back(event);
+            heard.emplace_back(!event.status ? "cached" : event.target ? "loaded" : "failed");
         };
         return new_remote_image(
             target, {.request = {.url = url}, .fileName = "sea.png", .force_update = force, .listener = listener});
@@ -36,6 +37,7 @@ protected:
     Group& layer = stage().sceneLayer();
     Shape& target = layer.add<Circle>({40});
     std::vector<std::string> heard;
+    std::vector<RemoteImageEvent> events;
 };
 
 TEST_F(RemoteImages, AreDownloadedWhenMissingStaleOrForced) {
@@ -45,9 +47,23 @@ TEST_F(RemoteImages, AreDownloadedWhenMissingStaleOrForced) {
     EXPECT_EQ(target.image()->file, "sea.png");
     EXPECT_THAT(heard, ElementsAre("loaded"));
 
+    EXPECT_EQ(events.back().status, 200);
+    EXPECT_EQ(events.back().bytesTransferred, picture.size());
+
     setAge(24h - 1s);
+    events.clear();
     EXPECT_FALSE(load().alive());
     EXPECT_THAT(heard, ElementsAre("cached"));
+    const RemoteImageEvent& cached = events.back();
+    EXPECT_EQ(cached.name, "networkRequest");
+    EXPECT_EQ(cached.phase, "ended");
+    EXPECT_FALSE(cached.isError);
+    EXPECT_EQ(cached.bytesEstimated, 6414U);
+    EXPECT_EQ(cached.bytesTransferred, 6414U);
+    ASSERT_TRUE(cached.response);
+    EXPECT_EQ(cached.response->filename, "sea.png");
+    EXPECT_EQ(cached.response->fullPath, file.string());
+    EXPECT_FALSE(cached.target);
     for (const bool force : {true, false}) {
         if (!force) setAge(24h);
         load(force);
@@ -60,10 +76,15 @@ TEST_F(RemoteImages, AFailureNeitherMakesNorReplacesTheFile) {
     app.wire().replace("gone", 404, "not here");
     for (const std::string url : {"https://pictures.example/gone", "file:///etc/hostname"}) {
         std::filesystem::remove(file);
+        events.clear();
         load(true, url);
         app.settle();
         EXPECT_THAT(heard, ElementsAre("failed"));
         EXPECT_FALSE(fileExists(file));
+        EXPECT_EQ(target.image()->file, "QV_Modules/images/emptyImage.png");
+        EXPECT_FALSE(events.back().response);
+        EXPECT_EQ(events.back().isError, !url.ends_with("gone"));
+        EXPECT_EQ(events.back().status, url.ends_with("gone") ? 404 : 0);
 
         ASSERT_TRUE(writeFile(file, picture));
         load(true, url);
@@ -85,7 +106,8 @@ TEST_F(RemoteImages, ADownloadEndsWithItsTargetAndStaysInItsFolder) {
     app.settle();
     ASSERT_TRUE(last.target);
     EXPECT_EQ(last.target->bounds(), Box::around({10, 20}, {256, 256}));
-    EXPECT_EQ(std::filesystem::path(last.fullPath).parent_path(), file.parent_path());
+    ASSERT_TRUE(last.response);
+    EXPECT_EQ(std::filesystem::path(last.response->fullPath).parent_path(), file.parent_path());
 }
 
 TEST_F(RemoteImages, ARoundPictureAppearsOnceThereIsSomethingToShow) {

@@ -1,4 +1,5 @@
 #include "platform/display/scroll_view.h"
+#include "platform/input/input.h"
 #include "support/screen_driver.h"
 #include "widgets/kit/QV_BackButton.h"
 #include "widgets/kit/QV_Button.h"
@@ -96,15 +97,71 @@ TEST_F(Kit, AButtonCoversTheScreenWhileHeldAndLetsGoWhenLeft) {
     EXPECT_THAT(calls, ElementsAre(7, -1));
 }
 
-TEST_F(Kit, AButtonInAListHandsADragOver) {
+TEST_F(Kit, AButtonInAListHandsADragOnlyToTheScrollObjectItNames) {
     auto& list = layer.add<ScrollView>({640, 960});
     list.setScrollLength(2000);
-    list.content().add<QV_BackButton>(QV_BackButton::asIcon({.callBack = note})).setPosition(kCenter);
+    auto& named = list.content().add<QV_BackButton>(
+        QV_BackButton::asIcon({.identifier = 1, .passSelectionOnScrollObject = list, .callBack = note}));
+    auto& unnamed = list.content().add<QV_BackButton>(QV_BackButton::asIcon({.identifier = 2, .callBack = note}));
+    named.setPosition(kCenter);
+    unnamed.setPosition(320, 700);
     app.drag(kCenter, {320, 466});
     app.drag(kCenter, {320, 280});
-    EXPECT_THAT(calls, ElementsAre(0));
     EXPECT_NEAR(list.offset(), 200, 20);
     EXPECT_FALSE(app.find<QV_ScreenCover>());
+
+    // Without a scroll object named, a drag leaves the button, and the list stays where it is.
+    const double offset = list.offset();
+    app.drag(unnamed.toScreen({}), unnamed.toScreen({0, -200}));
+    EXPECT_EQ(list.offset(), offset);
+    EXPECT_THAT(calls, ElementsAre(1));
+}
+
+// The callback comes while the press is still held; a release that is the first event past the cut-off still fires
+// where a scroll view takes the touch over, and not where another object does.
+TEST_F(Kit, AButtonCallsBackBeforeItsPressEnds) {
+    bool coveredInCallBack = false;
+    auto& list = layer.add<ScrollView>({640, 960});
+    auto& other = layer.add<Rect>({10, 10}).setPosition(-300, -400);
+    for (const Handle<Node>& scrollObject : {Handle<Node>(list), Handle<Node>(other)}) {
+        auto& button = list.content().add<QV_Button>(
+            {.width = 200, .passSelectionOnScrollObject = scrollObject, .callBack = [&](int) {
+                 coveredInCallBack = app.find<QV_ScreenCover>() != nullptr;
+                 note(3);
+             }});
+        button.setPosition(kCenter);
+        app.tap(kCenter);
+        app.press(kCenter);
+        input().touch(TouchPhase::Ended, {320, 500});
+        app.settle();
+        button.clean();
+    }
+    EXPECT_TRUE(coveredInCallBack);
+    EXPECT_THAT(calls, ElementsAre(3, 3, 3));
+}
+
+TEST_F(Kit, ATouchOnAFlungListStopsItAndPressesNothing) {
+    auto& list = layer.add<ScrollView>({640, 960});
+    list.setScrollLength(5000);
+    list.content()
+        .add<QV_Button>({.width = 640, .height = 5000, .passSelectionOnScrollObject = list, .callBack = note})
+        .setPosition(320, 2500);
+    app.press(kCenter);
+    for (int step = 1; step <= 5; ++step) {
+        app.moveTo({320, 480 - 60.0 * step});
+        app.advance(10ms);
+    }
+    app.release();
+    app.advance(50ms);
+    ASSERT_TRUE(list.isScrolling());
+    app.press(kCenter);
+    const double stopped = list.offset();
+    app.advance(200ms);
+    app.release();
+    app.settle();
+    EXPECT_FALSE(list.isScrolling());
+    EXPECT_NEAR(list.offset(), stopped, 1);
+    EXPECT_THAT(calls, testing::IsEmpty());
 }
 
 TEST_F(Kit, TheBackArrowFiresOnceAsItIsTouched) {
