@@ -18,7 +18,7 @@ class overlay_tags : public ScreenObject {
 public:
     struct Options {
         std::string title = "Welcome to overlay_tags!";  // A tag search shows its popularity instead.
-        std::vector<std::string> hashes;                 // Without "#".
+        Hashtags hashes;
         std::vector<SearchRecord> searches;
         SocialSite socialSite = SocialSite::Instagram;
         std::string category;

@@ -39,9 +39,14 @@ TEST_F(TagPanel, SelectedTopTagsLeadAndTheReserveFillsGaps) {
     EXPECT_EQ(bubbles().size(), 29);
 }
 
+TEST_F(TagPanel, ATextOfTagsIsSplitAtBlanksIntoWordsAsWritten) {
+    open({.hashes = "#sea  sun\t#a#b "});
+    EXPECT_THAT(bubbleTexts(), ElementsAre("#sea", "sun", "#a#b"));
+}
+
 TEST_F(TagPanel, ARenameIsTakenAsTypedAndALongTagIsCopiedWhole) {
     const std::string longTag(44, 'w');
-    open({.hashes = {"sea", "sun", longTag}, .socialSite = SocialSite::TikTok});
+    open({.hashes = std::vector<std::string>{"sea", "sun", longTag}, .socialSite = SocialSite::TikTok});
     editAs("#sea", "%s <b>");
     app.pressReturn();
     editAs("#sun", "#moon");
