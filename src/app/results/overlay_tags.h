@@ -43,7 +43,7 @@ public:
 private:
     // Answers the title line's bottom edge.
     double addHeader();
-    void addList(double top, double height);
+    void addList(double top);
     double addProfileCard(const SearchRecord& account);
 
     void showTheme(const ThemePack& theme);

@@ -87,23 +87,21 @@ void TagBubbles::arrange(LayoutType layout, const std::vector<ShapeRow>& rows, b
 }
 
 void TagBubbles::move(const bubbles::Arrangement& arrangement, bool animated, bool lastFirst) {
-    end_ = arrangement.end * arrangement.scale;
-    if (animated) {
-        to({.scale = arrangement.scale, .time = 300ms, .easing = Easing::InOutSine});
-    } else {
-        stopTransitions();
-        setScale(arrangement.scale);
-    }
+    end_ = arrangement.end;
     for (std::size_t index = 0; index < bubbles_.size(); ++index) {
         const auto place = arrangement.places[index];
         if (!place) continue;
+        QV_FancyButton& bubble = *bubbles_[index];
         const auto steps = static_cast<int>(lastFirst ? TagList::b_maxDisplayCount - index - 1 : index + 1);
         if (animated) {
-            bubbles_[index]->to(
-                {.x = place->x, .y = place->y, .time = steps * kTimePerBubble, .easing = Easing::InSine});
+            bubble.to({.x = place->centre.x,
+                       .y = place->centre.y,
+                       .scale = place->scale,
+                       .time = steps * kTimePerBubble,
+                       .easing = Easing::InSine});
         } else {
-            bubbles_[index]->stopTransitions();
-            bubbles_[index]->setPosition(*place);
+            bubble.stopTransitions();
+            bubble.setPosition(place->centre).setScale(place->scale);
         }
     }
 }
@@ -113,7 +111,7 @@ void TagBubbles::addSeparators(LayoutType layout) {
     if (!image) return;
     separators_ = add<Group>();
     for (std::size_t index = 0; index + 1 < bubbles_.size(); ++index) {
-        const Point rightEdge = flow_.places[index].value_or(Point{}) + Point{widths_[index] / 2, 0};
+        const Point rightEdge = flow_.places[index].value_or(bubbles::Place{}).centre + Point{widths_[index] / 2, 0};
         auto& separator = separators_->add<Image>(*image).setPosition(rightEdge);
         separator.setRight(std::min(separator.right(), options_.width)).setScale(0.01);
         separator.to({.scale = 1, .time = kSeparatorGrowth, .easing = Easing::OutElastic});

@@ -1,3 +1,4 @@
+#include "app/results/bubble_places.h"
 #include "app/results/card_profile.h"
 #include "app/results/overlay_tags.h"
 #include "app/results/popularity.h"
@@ -81,6 +82,18 @@ TEST_F(TagPanel, InEveryLayoutTheBubblesKeepApartAndWithinReach) {
     }
 }
 
+TEST(BubblePlaces, ShapedRowsFollowTheirEdgeOrTheMiddleAndOnlyARowTooWideShrinks) {
+    using bubbles::Place;
+    const double widths[] = {100, 60, 80, 700};
+    const std::vector<ShapeRow> rows{{0}, {1, 2}, {3}};
+    const double shrunk = 315 / 352.5;
+    EXPECT_THAT(
+        bubbles::shape(widths, rows, true, 640).places,
+        ElementsAre(Place{{320, 0}}, Place{{275, 45}}, Place{{350, 45}}, Place{{320 - 2.5 * shrunk, 90}, shrunk}));
+    EXPECT_THAT(bubbles::shape(widths, {{0}, {1, 2}}, false, 640).places,
+                ElementsAre(Place{{55, 0}}, Place{{35, 45}}, Place{{110, 45}}, std::nullopt));
+}
+
 TEST_F(TagPanel, SeparatorsComeAndGoWithTheirLayout) {
     open({.hashes = numberedTags(3)});
     const auto brightness = [this] { return bubbles()[0]->button().color().r; };
@@ -119,6 +132,14 @@ TEST_F(TagPanel, PopularityFollowsTheCounts) {
         EXPECT_EQ(popularity.label, label);
         EXPECT_DOUBLE_EQ(popularity.position, position) << label;
     }
+
+    // The count ends beside the marker, on its line, and a long one near the left end stays on the screen.
+    open({.searches = {tagRecord("a", 999'800), tagRecord("b", 999'999)}});
+    const Box label = app.findText("999.9K AVG")->screenBounds();
+    const Box marker = app.findPicture("triangle_icon.png")->screenBounds();
+    EXPECT_GE(label.left, 0);
+    EXPECT_NEAR(label.right, marker.left - 5, 0.5);
+    EXPECT_NEAR(label.center().y, marker.center().y, 0.5);
 
     open({.title = "Plain title", .searches = {tagRecord("a", {})}});
     EXPECT_TRUE(app.shows("Plain title"));
