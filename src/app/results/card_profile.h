@@ -5,7 +5,7 @@
 
 namespace tessavo {
 
-// The head of an account's result: its picture, its name and its three counts. It takes no touches.
+// The head of an account's result: its picture and its three counts. It takes no touches.
 class card_profile : public PopInObject {
 public:
     struct Options {

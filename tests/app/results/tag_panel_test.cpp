@@ -151,10 +151,12 @@ TEST_F(TagPanel, AnAccountGetsItsCardAndKeepsTheTitle) {
         .search = "mara", .is_user = true, .count = 5, .metrics = {.followers = 1'500'000, .posts = 1'500'000}};
     open({.title = "Used by mara", .searches = {account}});
     EXPECT_THAT(app.texts(),
-                testing::IsSupersetOf({"Used by mara", "MARA", "1,500,000 Posts", "1.5M Followers", "0 Following"}));
+                testing::IsSupersetOf({"Used by mara", "1,500,000 Posts", "1.5M Followers", "0 Following"}));
+    EXPECT_FALSE(app.shows("MARA"));
     EXPECT_EQ(app.findPicture("verified_badge.png"), nullptr);
     const Box card = app.find<card_profile>()->screenBounds();
     EXPECT_DOUBLE_EQ(card.width(), 580);
+    EXPECT_NEAR(app.findText("1.5M Followers")->screenBounds().center().y, card.center().y, 0.01);
 
     account.is_verified = true;
     open({.searches = {account}});
