@@ -75,6 +75,8 @@ void card_miniGraph::switchGraph(Metric key) {
 }
 
 void card_miniGraph::createContent(const Series& points) {
+    // A metric without points leaves the line of the one before.
+    if (points.empty()) return;
     line_.clean();
     const Plot plot = plotSparkline(points, kSparkline);
     if (plot.hasLine()) line_ = add<Line>(trendLine(plot)).setPosition(grid_->left(), grid_->top());

@@ -1,6 +1,5 @@
 #include "app/analysis/trend_line.h"
 
-#include "app/analysis/curve.h"
 #include "framework/setup.h"
 
 namespace tessavo {
@@ -15,8 +14,7 @@ Color trendColor(Trend trend) {
 }
 
 Line::Options trendLine(const Plot& plot) {
-    // The stroke hides whatever is finer than itself.
-    return {smoothed(thinned(plot.points, kStrokeWidth)), trendColor(plot.trend()), kStrokeWidth};
+    return {plot.points, trendColor(plot.trend()), kStrokeWidth};
 }
 
 }  // namespace tessavo

@@ -1,4 +1,3 @@
-#include "app/analysis/curve.h"
 #include "app/analysis/graph_metric.h"
 #include "app/analysis/rank_odds.h"
 #include "app/analysis/tag_figures.h"
@@ -69,7 +68,7 @@ TEST_F(Figures, ExtremeValuesStayNumbers) {
     const Series swings{{3, kHuge}, {-9'000'000'000'000'000, 0}, {9, 5}, {1, -kHuge}};
     const Box box{0, 0, 100, 50};
     for (const Plot& plot : {Plot(plotHistory(swings, box.size(), 0)), plotSparkline(swings, box.size())}) {
-        EXPECT_THAT(smoothed(plot.points), Each(Truly([&](Point point) { return box.contains(point); })));
+        EXPECT_THAT(plot.points, Each(Truly([&](Point point) { return box.contains(point); })));
     }
 }
 
@@ -122,25 +121,6 @@ TEST(History, PlacesPointsByTimeAndPassesOverThoseWithoutAValue) {
 
     EXPECT_THAT(plotHistory({{5, 7}, {5, 7}}, {400, 100}, 0).points, ElementsAre(Point{0, 0}, Point{0, 0}));
     EXPECT_EQ(plotHistory({{}, {5, {}}}, {400, 100}, 0).nearest(0), nullptr);
-}
-
-TEST(Curve, ThinningKeepsTheEndsAndThePeaks) {
-    std::vector<Point> points;
-    for (int index = 0; index <= 10'000; ++index) points.push_back({index / 100.0, 50.0 + index % 3});
-    points[4321].y = 0;
-    points[4322].y = 100;
-    const auto kept = thinned(points, 4);
-    EXPECT_LE(kept.size(), 52U);
-    EXPECT_THAT(kept, IsSupersetOf({points.front(), points[4321], points[4322], points.back()}));
-    EXPECT_TRUE(std::ranges::is_sorted(kept, {}, &Point::x));
-}
-
-TEST(Curve, SmoothingPassesThroughThePointsWithoutOvershooting) {
-    const std::vector<Point> points{{0, 100}, {10, 1}, {200, 0}, {210, 0}};
-    const auto curve = smoothed(points);
-    EXPECT_GT(curve.size(), 50U);
-    EXPECT_THAT(curve, IsSupersetOf(points));
-    EXPECT_TRUE(std::ranges::is_sorted(curve, std::greater(), &Point::y));
 }
 
 TEST_F(Figures, ValuesAndChangesAreWrittenOut) {
