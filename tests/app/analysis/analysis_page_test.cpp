@@ -103,6 +103,28 @@ TEST_F(Analysis, ACancelledOrFailedSearchOpensNothing) {
     EXPECT_TRUE(isOpen());
 }
 
+TEST_F(Analysis, LeavingHandsTheThemeBackAndATouchBesideANarrowPageHandsNone) {
+    std::optional<ThemePack> handed;
+    const auto open = [&](double width) {
+        openOnTop<overlay_tag_analysis>(app.lifetime(), {.metrics = {tag("cats")},
+                                                         .theme = {.title = "Road trips"},
+                                                         .callBack = [&](const ThemePack& theme) { handed = theme; },
+                                                         .width = width})
+            .show();
+        app.settle();
+    };
+    open(640);
+    app.back();
+    app.settle();
+    EXPECT_EQ(handed.value().title, "Road trips");
+
+    open(400);
+    app.tapAt({50, 480});
+    app.settle();
+    EXPECT_EQ(handed.value(), ThemePack{});
+    EXPECT_FALSE(isOpen());
+}
+
 TEST_F(Analysis, TagsWithoutRecentPostsWarnAndOfferHelp) {
     analyze({{.search = "cats", .count = 5}});
     app.tap("More Info");
