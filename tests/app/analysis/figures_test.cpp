@@ -1,6 +1,7 @@
 #include "app/analysis/graph_metric.h"
 #include "app/analysis/rank_odds.h"
 #include "app/analysis/tag_figures.h"
+#include "app/analysis/trend_line.h"
 #include "support/screen_driver.h"
 
 namespace tessavo {
@@ -121,6 +122,21 @@ TEST(History, PlacesPointsByTimeAndPassesOverThoseWithoutAValue) {
 
     EXPECT_THAT(plotHistory({{5, 7}, {5, 7}}, {400, 100}, 0).points, ElementsAre(Point{0, 0}, Point{0, 0}));
     EXPECT_EQ(plotHistory({{}, {5, {}}}, {400, 100}, 0).nearest(0), nullptr);
+}
+
+TEST(TrendLine, ThinningKeepsTheEndsAndThePeaks) {
+    std::vector<Point> points;
+    for (int index = 0; index <= 10'000; ++index) points.push_back({index / 100.0, 50.0 + index % 3});
+    points[4321].y = 0;
+    points[4322].y = 100;
+    const auto kept = thinned(points, 4);
+    EXPECT_LE(kept.size(), 52U);
+    EXPECT_THAT(kept, IsSupersetOf({points.front(), points[4321], points[4322], points.back()}));
+    EXPECT_TRUE(std::ranges::is_sorted(kept, {}, &Point::x));
+
+    // Points further apart than the stroke is wide are all kept.
+    const std::vector<Point> sparse{{0, 1}, {5, 9}, {10, 2}, {15, 2}};
+    EXPECT_EQ(thinned(sparse, 4), sparse);
 }
 
 TEST_F(Figures, ValuesAndChangesAreWrittenOut) {
