@@ -60,7 +60,7 @@ void overlay_tag_analysis::appendTitle(std::string text, double gap) {
                      .font = FONT_TITLE,
                      .fontSize = 30,
                      .width = options_.width - 60,
-                     .align = QVG.left_align,
+                     .align = Align::Left,
                      .color = kWhite},
                     gap);
 }
