@@ -27,7 +27,7 @@ void warnOfIncompleteAnalysis() {
 }  // namespace
 
 card_tag_analysis::card_tag_analysis(const Options& options)
-    : PopInObject("card_tag_analysis"), cardWidth_(options.width) {
+    : PopInObject("card_tag_analysis", options.unique_object), cardWidth_(options.width) {
     const TagFigures figures = tagFigures(options.metrics, options.socialSite);
     if (figures.incomplete) warnOfIncompleteAnalysis();
 

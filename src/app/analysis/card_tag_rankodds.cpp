@@ -27,7 +27,8 @@ std::string pointsText(double points) {
 }  // namespace
 
 card_tag_rankodds::card_tag_rankodds(const Options& options)
-    : PopInObject("card_tag_rankodds"),
+    : PopInObject("card_tag_rankodds", options.unique_object),
+      passSelectionOnScrollObject_(options.passSelectionOnScrollObject),
       tags_(topPostPoints(options.searchResults)),
       card_(add<Rect>({options.width, options.height}).fill(kClear).bounds()) {
     addBar();
@@ -78,8 +79,11 @@ void card_tag_rankodds::addPins() {
     place(person_, bar_.width() / 10, kPrompt);
     placeLabels();
 
-    onPress(*person_.marker, [this] { openLookup(); });
-    onPress(*person_.label, [this] { openLookup(); });
+    const PressFeedback feedback{.passSelectionOnScrollObject = passSelectionOnScrollObject_};
+    onPress(
+        *person_.marker, [this] { openLookup(); }, feedback);
+    onPress(
+        *person_.label, [this] { openLookup(); }, feedback);
 }
 
 void card_tag_rankodds::place(const Pin& pin, double alongBar, std::string text) const {

@@ -16,6 +16,8 @@ public:
         double width = QV_Defaults.ScreenWidth;
         double height = 300;
         std::vector<SearchRecord> searchResults;
+        Handle<Node> passSelectionOnScrollObject;  // Takes a drag that starts on the person's pin or its label.
+        bool unique_object = true;
     };
 
     explicit card_tag_rankodds(const Options& options);
@@ -41,6 +43,7 @@ private:
     bool standClear(const Pin& pin, const Node& other) const;
     void openLookup();
 
+    Handle<Node> passSelectionOnScrollObject_;
     TopPostPoints tags_;
     Box card_;
     Box bar_;

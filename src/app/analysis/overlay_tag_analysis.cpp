@@ -94,6 +94,7 @@ void overlay_tag_analysis::addMiniGraphs(const std::vector<GraphSet>& graphs) {
              .selectedKey = selectedGraph(),
              .updateGraphs = [this](Metric key) { updateGraphs(key); },
              .callBack = [this, row = miniGraphs_.size()] { showGraph(miniGraphs_[row]->graph()); },
+             .passSelectionOnScrollObject = view_,
              .width = options_.width}));
     }
 }

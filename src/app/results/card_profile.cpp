@@ -16,7 +16,7 @@ Metrics withZeroForMissing(Metrics metrics) {
 
 }  // namespace
 
-card_profile::card_profile(const Options& options) : PopInObject("card_profile") {
+card_profile::card_profile(const Options& options) : PopInObject("card_profile", options.unique_object) {
     const auto& card = add<Rect>({options.width, options.height, 15}).fill(kWhite);
 
     auto& picture = add<RemotePicture>(

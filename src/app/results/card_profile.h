@@ -15,6 +15,7 @@ public:
         std::string profilepic;  // An address; without one only the ring is seen.
         bool verified = false;
         Metrics metrics;
+        bool unique_object = true;
     };
 
     explicit card_profile(const Options& options);
