@@ -74,11 +74,14 @@ void overlay_tags::addList(double top) {
 
     const bool isAccount = !options_.searches.empty() && options_.searches.front().is_user;
     const double themeTop = isAccount ? addProfileCard(options_.searches.front()) + kMargin : 0;
-    theme_ = content.add<card_theme_display>(
-        {.width = options_.width, .callBack = [this](const ThemePack& theme) { showTheme(theme); }});
+    theme_ = content.add<card_theme_display>({.width = options_.width,
+                                              .passSelectionOnScrollObject = list_,
+                                              .callBack = [this](const ThemePack& theme) { showTheme(theme); }});
     theme_->setX(options_.width / 2).setTop(themeTop);
 
-    bubbles_ = content.add<TagBubbles>({.width = options_.width, .onTap = [this](std::size_t at) { editTag(at); }});
+    bubbles_ = content.add<TagBubbles>({.width = options_.width,
+                                        .onTap = [this](std::size_t at) { editTag(at); },
+                                        .passSelectionOnScrollObject = list_});
     bubbles_->setPosition(0, theme_->bottom() + 40);
     bubbles_->createContent(tags_.shown());
     list_->setScrollLength(bubbles_->scrollLength());

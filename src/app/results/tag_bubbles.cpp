@@ -70,6 +70,7 @@ void TagBubbles::addBubble(const TagEntry& entry, Color color) {
                                                .buttonColor = color,
                                                .circleEdge = false,
                                                .style = QV_FancyButton::Style::Rounded,
+                                               .passSelectionOnScrollObject = options_.passSelectionOnScrollObject,
                                                .callBack = tapped}));
 }
 

@@ -13,6 +13,7 @@ public:
     struct Options {
         double width = 0;
         Callback<std::size_t> onTap;  // Gets the entry's place in the list.
+        Handle<Node> passSelectionOnScrollObject;
     };
 
     explicit TagBubbles(Options options) : options_(std::move(options)) {}

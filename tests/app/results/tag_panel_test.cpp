@@ -94,6 +94,16 @@ TEST(BubblePlaces, ShapedRowsFollowTheirEdgeOrTheMiddleAndOnlyARowTooWideShrinks
                 ElementsAre(Place{{55, 0}}, Place{{35, 45}}, Place{{110, 45}}, std::nullopt));
 }
 
+TEST_F(TagPanel, ADragOnABubbleScrollsTheListAndEditsNothing) {
+    std::vector<std::string> tags;
+    for (const auto& tag : numberedTags(30)) tags.push_back("travelphotography" + tag);
+    open({.hashes = tags});
+    const Point start = AppDriver::centerOf(*bubbles()[4]);
+    app.drag(start, start - Point{0, 100});
+    EXPECT_GT(ScrollView::enclosing(*bubbles().front())->offset(), 50);
+    EXPECT_EQ(app.find<TextField>(), nullptr);
+}
+
 TEST_F(TagPanel, SeparatorsComeAndGoWithTheirLayout) {
     open({.hashes = numberedTags(3)});
     const auto brightness = [this] { return bubbles()[0]->button().color().r; };
