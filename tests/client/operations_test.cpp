@@ -50,8 +50,7 @@ TEST_F(Operations, TheFeedsArriveAsRecords) {
     const TrendingTag trending = ask(&Api::get_trending).data.value().today.value().at(0).tag;
     EXPECT_FALSE(spinnerShows());
     EXPECT_TRUE(!trending.search.empty() && trending.picture() && trending.metrics.top);
-    EXPECT_THAT(ask(&Api::hashtags).data.value().categories.at("Smart Lists").sub_categories.at(0).hashtags,
-                Not(IsEmpty()));
+    EXPECT_TRUE(hasTags(ask(&Api::hashtags).data.value().categories.at("Smart Lists").sub_categories.at(0).hashtags));
     EXPECT_THAT(wire.sent(),
                 Each(Field(&HttpRequest::url, AllOf(HasSubstr("lang=english&user_id="), Not(HasSubstr("signature"))))));
     EXPECT_EQ(QVG.saveFile["call_count"].integer(), 1);

@@ -12,10 +12,10 @@ TEST_F(Records, OtherFormsOnTheWireReadAlike) {
         "A": {"sub_categories": [{"hashtags": "#a  #b"}]},
         "B": {"sub_categories": {"x": {"hashtags": ["a", 7, "b"]}}}, "C": 1}})"));
     ASSERT_THAT(catalogue.categories, SizeIs(2));
-    for (const auto& [name, category] : catalogue.categories) {
-        EXPECT_EQ(category.name, name);
-        EXPECT_THAT(category.sub_categories.at(0).hashtags, ElementsAre("a", "b"));
-    }
+    for (const auto& [name, category] : catalogue.categories) EXPECT_EQ(category.name, name);
+    EXPECT_EQ(catalogue.categories.at("A").sub_categories.at(0).hashtags, Hashtags("#a  #b"));
+    EXPECT_EQ(catalogue.categories.at("B").sub_categories.at(0).hashtags, Hashtags(std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(hasTags(Hashtags(" \t")));
 
     for (const auto* options :
          {R"([{"id": "a"}, null, {"id": "c"}])", R"({"3": {"id": "c"}, "1": {"id": "a"}, "x": {}})"}) {

@@ -69,7 +69,7 @@ TEST_F(CaptionJourney, TagsAreSearchedTrimmedLaidOutAndCopied) {
 TEST_F(CaptionJourney, AnAccountsTagsStandUnderItsCard) {
     app.search("@mara.travel");
     EXPECT_TRUE(app.shows("Hashtags used by @mara.travel"));
-    EXPECT_TRUE(app.shows("MARA.TRAVEL"));
+    EXPECT_TRUE(app.showsPart("Followers"));
     EXPECT_NE(app.findPicture("mara.travelProf.png"), nullptr);
     EXPECT_FALSE(app.shows("TRACK"));
 

@@ -19,7 +19,8 @@ constexpr Color kPressed = grey(0.1);
 
 }  // namespace
 
-card_miniGraph::card_miniGraph(Options options) : PopInObject("card_miniGraph"), options_(std::move(options)) {
+card_miniGraph::card_miniGraph(Options options)
+    : PopInObject("card_miniGraph", options.unique_object), options_(std::move(options)) {
     addBackground();
     const double labelsRight = addLabels();
     grid_ = add<Image>({"app_source_folder/images/trend_graph.png", kSparkline.width, kSparkline.height})
@@ -38,7 +39,7 @@ void card_miniGraph::addBackground() {
     touchHandlerV2(background, {.touchStart = [&background] { background.fill(kPressed); },
                                 .touchEnd = release,
                                 .touchCancel = [&background] { background.fill(kBlack); },
-                                .passToEnclosingScrollView = true});
+                                .passSelectionOnScrollObject = options_.passSelectionOnScrollObject});
     add<Rect>({options_.width - 20, 2}).fill(Setup::GREY_SEPERATOR_COLOR).setBottom(background.bottom());
 }
 
@@ -58,9 +59,11 @@ void card_miniGraph::addMetricButton() {
     button_ = add<Group>();
     button_->add<Rect>({kButton.width, kButton.height}).fill(kClear);
     button_->setRight(options_.width / 2 - kMargin);
-    onPress(*button_, [this] {
-        if (const auto next = getNextKey()) options_.updateGraphs(*next);
-    });
+    onPress(*button_,
+            [this] {
+                if (const auto next = getNextKey()) options_.updateGraphs(*next);
+            },
+            {.passSelectionOnScrollObject = options_.passSelectionOnScrollObject});
 }
 
 std::optional<Metric> card_miniGraph::getNextKey(std::optional<Metric> key) const {
@@ -76,6 +79,8 @@ void card_miniGraph::switchGraph(Metric key) {
 }
 
 void card_miniGraph::createContent(const Series& points) {
+    // A metric without points leaves the line of the one before.
+    if (points.empty()) return;
     line_.clean();
     const Plot plot = plotSparkline(points, kSparkline);
     if (plot.hasLine()) line_ = add<Line>(trendLine(plot)).setPosition(grid_->left(), grid_->top());

@@ -15,8 +15,10 @@ public:
         Callback<Metric> updateGraphs;
         // The row was tapped; gets the tag.
         Callback<const std::string&> callBack;
+        Handle<Node> passSelectionOnScrollObject;  // Takes a drag that starts on the row.
         double width = QV_Defaults.ScreenWidth;
         double height = 164;
+        bool unique_object = true;
     };
 
     explicit card_miniGraph(Options options);

@@ -27,7 +27,7 @@ void warnOfIncompleteAnalysis() {
 }  // namespace
 
 card_tag_analysis::card_tag_analysis(const Options& options)
-    : PopInObject("card_tag_analysis"), cardWidth_(options.width) {
+    : PopInObject("card_tag_analysis", options.unique_object), cardWidth_(options.width) {
     const TagFigures figures = tagFigures(options.metrics, options.socialSite);
     if (figures.incomplete) warnOfIncompleteAnalysis();
 
@@ -41,7 +41,7 @@ card_tag_analysis::card_tag_analysis(const Options& options)
 }
 
 Box card_tag_analysis::addAxes(const Box& card) {
-    auto& floor = add<Rect>({card.width() - 55, kAxisThickness}).fill(Setup::PRO_COLOR);
+    auto& floor = add<Rect>({card.width() - 40, kAxisThickness}).fill(Setup::PRO_COLOR);
     floor.setLeft(card.left + 35).setBottom(card.bottom - 28);
     auto& scale = add<Rect>({kAxisThickness, card.height() - 90}).fill(Setup::PRO_COLOR);
     scale.setLeft(floor.left()).setBottom(floor.top());

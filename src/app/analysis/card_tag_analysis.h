@@ -14,6 +14,7 @@ public:
         double height = 250;
         std::vector<SearchRecord> metrics;
         SocialSite socialSite = SocialSite::Instagram;
+        bool unique_object = true;
     };
 
     explicit card_tag_analysis(const Options& options);

@@ -14,8 +14,10 @@ class card_tag_rankodds : public PopInObject {
 public:
     struct Options {
         double width = QV_Defaults.ScreenWidth;
-        double height = 400;
+        double height = 300;
         std::vector<SearchRecord> searchResults;
+        Handle<Node> passSelectionOnScrollObject;  // Takes a drag that starts on the person's pin or its label.
+        bool unique_object = true;
     };
 
     explicit card_tag_rankodds(const Options& options);
@@ -36,12 +38,15 @@ private:
     void showOdds(double ownPoints);
     void askForAccount();
     void place(const Pin& pin, double alongBar, std::string text) const;
+    void placeLabels() const;
+    // Moves the pin's label aside from `other`, within the card. Answers whether the two are clear of each other.
+    bool standClear(const Pin& pin, const Node& other) const;
     void openLookup();
 
+    Handle<Node> passSelectionOnScrollObject_;
     TopPostPoints tags_;
     Box card_;
     Box bar_;
-    Handle<Group> readOut_;
     Handle<QV_RollingNumbers> counter_;
     Pin person_;
     Pin tag_;

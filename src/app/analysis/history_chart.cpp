@@ -1,5 +1,8 @@
 #include "app/analysis/history_chart.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/analysis/trend_line.h"
 #include "platform/device/local_time.h"
 #include "platform/input/input.h"
@@ -46,9 +49,10 @@ void HistoryChart::read(const Reading& reading) {
     marker_.setVisible(true);
     hairline_->setX(x);
     time_->setText(formatLocalTime(reading.time, timeFormat_));
-    // Near an edge the time stops short of the line, so that it stays whole.
-    const double reach = (area_.width() - time_->width()) / 2 - 6;
-    time_->setX(std::max(-reach, std::min(x, reach)));
+    // The time follows the line while it stays whole on the page; a longer time where it stopped is kept on the page.
+    const double reach = std::max(0.0, (area_.width() - time_->width()) / 2);
+    const double stay = std::abs(x) <= reach ? x : time_->x();
+    time_->setX(std::clamp(stay, -reach, reach));
     options_.onRead(reading.value);
 }
 

@@ -68,16 +68,13 @@ double overlay_graph::addChangeRow(double top) {
     rangeName_ = page().add<FittedText>({"", FONT, 30, nameRoom, Align::Right, kBlack});
     rangeName_->setPosition(background().right() - kMargin, y);
 
-    const double left = arrow_->right() + 10;
-    change_ = page().add<FittedText>({"", FONT_SUBTITLE, 30, rangeName_->x() - nameRoom - 10 - left, Align::Left});
-    change_->setPosition(left, y);
+    change_ = page().add<FittedText>({"", FONT_SUBTITLE, 30, QV_Defaults.ScreenWidth / 3, Align::Left});
+    change_->setPosition(arrow_->right() + 10, y);
     return top + kChangeRowHeight;
 }
 
 double overlay_graph::addChart(double top) {
-    // A tall screen gives the chart all the room that the range buttons leave.
-    const double room = background().bottom() - QV_Defaults.bottomInset - kButtonHeight - 2 * kButtonGap - top;
-    const Size size{options_.width, std::max(0.4 * options_.height, room)};
+    const Size size{options_.width, 0.4 * options_.height};
     chart_ = page().add<HistoryChart>({size, [this](double value) { showValue(value); }});
     chart_->setY(top + size.height / 2);
     return top + size.height;
@@ -90,7 +87,7 @@ void overlay_graph::addRangeButtons(double top) {
         button.add<Rect>({width, kButtonHeight}).fill(kClear);
         auto& box = button.add<Rect>({60, 40, 10});
         auto& label =
-            button.add<QV_Label>({.text = kRanges.at(index).label, .fontSize = 30, .text_width = box.width() - 8});
+            button.add<QV_Label>({.text = kRanges.at(index).label, .fontSize = 30, .text_width = box.width()});
         button.setLeft(background().left() + static_cast<double>(index) * width).setTop(top);
         simpleTouchHandler(button, {.touchStart = [this, index] { selectRange(index); }});
         buttons_.push_back({box, label.text()});

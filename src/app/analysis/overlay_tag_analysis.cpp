@@ -24,13 +24,17 @@ overlay_tag_analysis::overlay_tag_analysis(Options options)
     // A first visit writes the default down.
     setSelectedGraph(selectedGraph());
     backdrop().onTouch([this](const TouchEvent&) {
-        hide();
+        hide({});
         return true;
     });
     addScrollView();
     appendTitle(QVG.translate("tag_analysis") + "\n#" + searchText(options_.metrics));
-    append<card_tag_analysis>({options_.width, options_.height / 4, options_.metrics, options_.socialSite}, 10);
+    append<card_tag_analysis>({options_.width, options_.height / 4, options_.metrics, options_.socialSite});
     after(kSecondStageDelay, [this] { addSecondStage(); });
+}
+
+void overlay_tag_analysis::hide(ThemePack theme) {
+    close([this, theme = std::move(theme)] { options_.callBack(theme); });
 }
 
 // The view starts below the back arrow, so that nothing ever scrolls under it.
@@ -56,15 +60,16 @@ void overlay_tag_analysis::appendTitle(std::string text, double gap) {
                      .font = FONT_TITLE,
                      .fontSize = 30,
                      .width = options_.width - 60,
-                     .align = QVG.left_align,
+                     .align = Align::Left,
                      .color = kWhite},
                     gap);
 }
 
 void overlay_tag_analysis::addSecondStage() {
-    appendTitle(QVG.translate("tag_rankodds") + "\n#" + searchText(options_.metrics), kSectionGap / 2);
+    appendTitle(QVG.translate("tag_rankodds") + "\n#" + searchText(options_.metrics));
     append<card_tag_rankodds>({.width = options_.width, .searchResults = options_.metrics}, kSectionGap);
     appendTitle(QVG.translate("tag_history"), kSectionGap);
+    historyTop_ = contentBottom_;
     if (options_.socialSite == SocialSite::Instagram) requestHistory();
 }
 
@@ -80,12 +85,16 @@ void overlay_tag_analysis::requestHistory() {
 }
 
 void overlay_tag_analysis::addMiniGraphs(const std::vector<GraphSet>& graphs) {
+    for (auto& row : miniGraphs_) row.clean();
+    miniGraphs_.clear();
+    contentBottom_ = historyTop_;
     for (const GraphSet& graph : graphs) {
         miniGraphs_.emplace_back(append<card_miniGraph>(
             {.graph = graph,
              .selectedKey = selectedGraph(),
              .updateGraphs = [this](Metric key) { updateGraphs(key); },
              .callBack = [this, row = miniGraphs_.size()] { showGraph(miniGraphs_[row]->graph()); },
+             .passSelectionOnScrollObject = view_,
              .width = options_.width}));
     }
 }

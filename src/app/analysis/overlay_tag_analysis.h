@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/themes/theme_pack.h"
 #include "client/records/search.h"
 #include "client/records/series.h"
 #include "framework/social_site.h"
@@ -17,14 +18,17 @@ public:
     struct Options {
         std::vector<SearchRecord> metrics;
         SocialSite socialSite = SocialSite::Instagram;
-        Callback<> callBack;  // The page has slid out.
+        // Handed back to `callBack` when the user leaves the page by its arrow, a swipe or the back key.
+        ThemePack theme;
+        Callback<const ThemePack&> callBack;  // The page has slid out.
         double width = QV_Defaults.ScreenWidth;
         double height = QV_Defaults.ScreenHeight;
     };
 
     explicit overlay_tag_analysis(Options options);
 
-    void hide() override { close(options_.callBack); }
+    void hide() override { hide(options_.theme); }
+    void hide(ThemePack theme);
 
 private:
     void addScrollView();
@@ -41,6 +45,8 @@ private:
     Options options_;
     Handle<ScrollView> view_;
     double contentBottom_ = 0;
+    // Where the mini graphs begin, under the history's title.
+    double historyTop_ = 0;
     std::vector<Handle<card_miniGraph>> miniGraphs_;
     Handle<Node> graphPage_;
 };

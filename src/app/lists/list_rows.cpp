@@ -36,7 +36,7 @@ constexpr std::pair<std::string_view, std::string_view> kIcons[] = {
 };
 
 bool isShown(const CuratedList& list) {
-    return !list.name.empty() && !list.hashtags.empty();
+    return !list.name.empty() && hasTags(list.hashtags);
 }
 
 ListRow categoryRow(const ListCategory& category) {

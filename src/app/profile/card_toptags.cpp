@@ -103,11 +103,11 @@ void card_toptags::addFigures(Group& row, const TopTag& tag) const {
     }
     const auto addDetail = [&row](std::string text, double edge) {
         auto& detail =
-            row.add<Text>({.text = std::move(text), .font = FONT, .fontSize = 17, .color = setup.COLOR_SUBTEXT});
+            row.add<Text>({.text = std::move(text), .font = FONT, .fontSize = 16, .color = setup.COLOR_SUBTEXT});
         return detail.setLeft(edge).setBottom(kRowHeight / 2 - kRowInset).right();
     };
     const double postsEnd = addDetail(withUnit(pretty_number(static_cast<double>(tag.result_count)), "posts"), left);
-    if (tag.oldest) addDetail(simpleTime(*tag.oldest, TimeKind::Span, 2).text(), postsEnd + 2 * kChipGap);
+    if (tag.oldest) addDetail(simpleTime(*tag.oldest, TimeKind::Span, 2).text(), postsEnd + kChipGap);
 }
 
 void card_toptags::showToggle(Group& toggle, bool selected) {

@@ -27,7 +27,7 @@ double widestBody(double caps, double viewWidth) {
 Arrangement flow(std::span<const double> widths, double caps, double viewWidth) {
     ChipFlow rows({.left = kMargin, .right = flowRight(caps, viewWidth), .gap = kMargin, .rowPitch = kRowPitch});
     Arrangement result;
-    for (const double width : widths) result.places.emplace_back(rows.place(width, width - caps));
+    for (const double width : widths) result.places.push_back(Place{rows.place(width, width - caps)});
     result.end = rows.y();
     return result;
 }
@@ -36,7 +36,7 @@ Arrangement stack(std::span<const double> widths) {
     Arrangement result;
     double y = 0;
     for (const double width : widths) {
-        result.places.emplace_back(Point{kMargin + width / 2, y});
+        result.places.push_back(Place{{kMargin + width / 2, y}});
         result.end = y + kHeight;
         y += kStackPitch;
     }
@@ -44,19 +44,31 @@ Arrangement stack(std::span<const double> widths) {
 }
 
 Arrangement shape(std::span<const double> widths, const std::vector<ShapeRow>& rows, bool centred, double viewWidth) {
-    double room = viewWidth;
-    for (const ShapeRow& row : rows) room = std::max(room, rowWidth(widths, row) + kMargin);
+    Arrangement result{.places = std::vector<std::optional<Place>>(widths.size())};
+    const double middle = viewWidth / 2;
+    for (std::size_t number = 0; number < rows.size(); ++number) {
+        const ShapeRow& row = rows[number];
+        const double y = static_cast<double>(number) * kRowPitch;
+        result.end = y;
+        if (row.empty()) continue;
+        const double width = rowWidth(widths, row);
+        double left = kMargin;
+        // The pyramid's tip stands in the very middle.
+        if (centred) left = middle - (number == 0 ? widths[row.front()] : width) / 2;
+        const double right = left + width - kMargin;
 
-    Arrangement result{.places = std::vector<std::optional<Point>>(widths.size()), .scale = viewWidth / room};
-    double y = 0;
-    for (const ShapeRow& row : rows) {
-        double x = centred ? (room - rowWidth(widths, row) + kMargin) / 2 : kMargin;
+        // A row too long for the screen shrinks towards where it starts, or towards the middle of a pyramid.
+        const double anchor = centred ? middle : left;
+        double scale = 1;
+        if (left < 0 || right > viewWidth) {
+            scale = (viewWidth - kMargin - anchor) / (right - anchor);
+            if (centred) scale = std::min(scale, (anchor - kMargin) / (anchor - left));
+        }
+        double x = left;
         for (const std::size_t index : row) {
-            result.places[index] = Point{x + widths[index] / 2, y};
+            result.places[index] = Place{{anchor + scale * (x + widths[index] / 2 - anchor), y}, scale};
             x += widths[index] + kMargin;
         }
-        result.end = y;
-        y += kRowPitch;
     }
     return result;
 }

@@ -15,13 +15,19 @@ inline constexpr double kHeight = 40;
 inline constexpr double kMargin = 5;
 inline constexpr double kRowPitch = kHeight + kMargin;
 
+struct Place {
+    Point centre;
+    // Below 1 in a row of a shape that would otherwise run off the screen.
+    double scale = 1;
+
+    bool operator==(const Place&) const = default;
+};
+
 struct Arrangement {
     // A bubble without a place stays where it is.
-    std::vector<std::optional<Point>> places;
+    std::vector<std::optional<Place>> places;
     // The y down to which the view scrolls.
     double end = 0;
-    // Below 1 for a shape that has to shrink to fit the view.
-    double scale = 1;
 };
 
 // The widest that a bubble may be between its caps. `caps` is the part of a width that the two of them take.

@@ -1,9 +1,7 @@
 #include "app/results/card_profile.h"
 
 #include "app/analysis/account_counts.h"
-#include "base/utf8.h"
 #include "widgets/behaviours/remote_picture.h"
-#include "widgets/kit/QV_Label.h"
 #include "widgets/utils/ornaments.h"
 
 namespace tessavo {
@@ -18,7 +16,7 @@ Metrics withZeroForMissing(Metrics metrics) {
 
 }  // namespace
 
-card_profile::card_profile(const Options& options) : PopInObject("card_profile") {
+card_profile::card_profile(const Options& options) : PopInObject("card_profile", options.unique_object) {
     const auto& card = add<Rect>({options.width, options.height, 15}).fill(kWhite);
 
     auto& picture = add<RemotePicture>(
@@ -32,17 +30,11 @@ card_profile::card_profile(const Options& options) : PopInObject("card_profile")
         textRight = badge.setRight(textRight).setTop(card.top() + kMargin).left() - 5;
     }
 
+    // The frame's headline and the panel's title name the account already, and the name would lie on the counts.
     const double textLeft = ring.right() + kMargin;
-    add<QV_Label>({.text = utf8::upper(options.username),
-                   .font = FONT_TITLE,
-                   .fontSize = 28,
-                   .text_width = textRight - textLeft,
-                   .color = kBlack})
-        .setLeft(textLeft)
-        .setY(-15);
     auto& counts = add<AccountCounts>(
-        {.metrics = withZeroForMissing(options.metrics), .fontSize = 22, .gap = kMargin, .room = textRight - textLeft});
-    counts.setLeft(textLeft).setY(19);
+        {.metrics = withZeroForMissing(options.metrics), .fontSize = 22, .gap = 10, .room = textRight - textLeft});
+    counts.setLeft(textLeft);
 }
 
 }  // namespace tessavo

@@ -5,7 +5,7 @@
 
 namespace tessavo {
 
-// The head of an account's result: its picture, its name and its three counts. It takes no touches.
+// The head of an account's result: its picture and its three counts. It takes no touches.
 class card_profile : public PopInObject {
 public:
     struct Options {
@@ -15,6 +15,7 @@ public:
         std::string profilepic;  // An address; without one only the ring is seen.
         bool verified = false;
         Metrics metrics;
+        bool unique_object = true;
     };
 
     explicit card_profile(const Options& options);

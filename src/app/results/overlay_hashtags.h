@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/records/catalogue.h"
 #include "client/records/search.h"
 #include "framework/social_site.h"
 #include "widgets/behaviours/slide_page.h"
@@ -14,9 +15,9 @@ class overlay_hashtags : public SlidePage {
 public:
     struct Options {
         std::string title = "Welcome to overlay_hashtags!";
-        std::string headline;                                // What was searched for, or the name of the list.
-        std::vector<std::string> hashes{"test", "vantuxo"};  // Without "#".
-        std::vector<SearchRecord> searches;                  // None for a curated list.
+        std::string headline;  // What was searched for, or the name of the list.
+        Hashtags hashes = std::vector<std::string>{"test", "vantuxo"};
+        std::vector<SearchRecord> searches;  // None for a curated list.
         SocialSite socialSite = SocialSite::Instagram;
         std::string category;
         std::string subcategory;

@@ -17,7 +17,6 @@ namespace tessavo {
 namespace {
 
 constexpr double kMargin = 20;
-constexpr double kFadeHeight = 20;
 // More than any list holds, so that a shape on the screen takes every tag.
 constexpr int kWholeList = 100;
 // The user has seen the result before being asked for a review.
@@ -39,17 +38,14 @@ void countSearch() {
 overlay_tags::overlay_tags(Options options)
     : ScreenObject("overlay_tags"), options_(std::move(options)), tags_(selectedTopTagIds(), options_.hashes) {
     const auto& background = add<Rect>({options_.width, options_.height}).fill(options_.color).swallowInput();
-    const double listTop = addHeader() + 50;
+    addList(addHeader() + 45);
 
     auto& layouts = add<overlay_layouts>({.callBack = [this](LayoutType type) { handlelayout(type); }});
     auto& copyBar = add<overlay_copy>({.getHashTags = [this](int count) { return getHashTags(count); },
                                        .category = options_.category,
                                        .subcategory = options_.subcategory});
     copyBar.setBottom(background.bottom() - QV_Defaults.bottomInset);
-    layouts.setBottom(copyBar.top() - 4);
-
-    // Half of the panel on the design screen; a taller one shows more tags.
-    addList(listTop, layouts.top() - listTop);
+    layouts.setTop(list_->bottom());
 }
 
 double overlay_tags::addHeader() {
@@ -70,25 +66,23 @@ double overlay_tags::addHeader() {
     return bottom;
 }
 
-void overlay_tags::addList(double top, double height) {
+void overlay_tags::addList(double top) {
     list_ = add<ScrollView>(
-        {.width = options_.width, .height = height, .background = kBlack, .paddingAfter = kMargin + kFadeHeight});
+        {.width = options_.width, .height = options_.height / 2, .background = kBlack, .paddingAfter = kMargin});
     list_->setTop(top);
-    // Rows fade out at the bottom edge, which tells that there are more.
-    add<Rect>({options_.width, kFadeHeight}).fillGradient({kClear, kBlack}).setBottom(list_->bottom());
     Group& content = list_->content();
 
     const bool isAccount = !options_.searches.empty() && options_.searches.front().is_user;
     const double themeTop = isAccount ? addProfileCard(options_.searches.front()) + kMargin : 0;
-    theme_ = content.add<card_theme_display>(
-        {.width = options_.width, .callBack = [this](const ThemePack& theme) { showTheme(theme); }});
+    theme_ = content.add<card_theme_display>({.width = options_.width,
+                                              .passSelectionOnScrollObject = list_,
+                                              .callBack = [this](const ThemePack& theme) { showTheme(theme); }});
     theme_->setX(options_.width / 2).setTop(themeTop);
 
-    // The bubbles start where the headings do.
-    const double inset = kMargin - bubbles::kMargin;
-    bubbles_ = content.add<TagBubbles>(
-        {.width = options_.width - inset - bubbles::kMargin, .onTap = [this](std::size_t at) { editTag(at); }});
-    bubbles_->setPosition(inset, theme_->bottom() + 40);
+    bubbles_ = content.add<TagBubbles>({.width = options_.width,
+                                        .onTap = [this](std::size_t at) { editTag(at); },
+                                        .passSelectionOnScrollObject = list_});
+    bubbles_->setPosition(0, theme_->bottom() + 40);
     bubbles_->createContent(tags_.shown());
     list_->setScrollLength(bubbles_->scrollLength());
 }

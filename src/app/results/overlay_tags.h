@@ -18,7 +18,7 @@ class overlay_tags : public ScreenObject {
 public:
     struct Options {
         std::string title = "Welcome to overlay_tags!";  // A tag search shows its popularity instead.
-        std::vector<std::string> hashes;                 // Without "#".
+        Hashtags hashes;
         std::vector<SearchRecord> searches;
         SocialSite socialSite = SocialSite::Instagram;
         std::string category;
@@ -43,7 +43,7 @@ public:
 private:
     // Answers the title line's bottom edge.
     double addHeader();
-    void addList(double top, double height);
+    void addList(double top);
     double addProfileCard(const SearchRecord& account);
 
     void showTheme(const ThemePack& theme);

@@ -1,5 +1,6 @@
 #include "app/results/popularity_bar.h"
 
+#include "framework/QV_Utils/text_metrics.h"
 #include "widgets/kit/QV_Label.h"
 
 namespace tessavo {
@@ -12,10 +13,13 @@ PopularityBar::PopularityBar(const Options& options) {
     auto& marker = add<Image>({"app_source_folder/images/triangle_icon.png", 21, 9});
     marker.setX(scale.left() + options.popularity.position * 0.95 * scale.width()).setBottom(scale.top());
 
-    // Beside the marker, the strip would strike the count through.
-    auto& label = add<QV_Label>({.text = options.popularity.label, .fontSize = 22, .color = kWhite});
-    label.setX(marker.x()).setTop(scale.bottom() + 1);
-    label.setRight(std::min(label.right(), ground.right() - 20));
+    const std::string& text = options.popularity.label;
+    const double right = marker.left() - 5;
+    // Near the left end, a long count shrinks rather than run off the screen.
+    QV_Label::Options label{
+        .text = text, .fontSize = 22, .text_width = right - ground.left(), .align = Align::Right, .color = kWhite};
+    if (get_text_width(text, 15, FONT) > 100) label.width = 100;
+    add<QV_Label>(std::move(label)).setRight(right).setY(marker.y());
 }
 
 }  // namespace tessavo

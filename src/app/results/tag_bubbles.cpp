@@ -4,7 +4,6 @@
 
 #include "framework/QV_Utils/strings.h"
 #include "framework/QV_Utils/text_metrics.h"
-#include "platform/display/scroll_view.h"
 
 namespace tessavo {
 namespace {
@@ -56,12 +55,6 @@ void TagBubbles::createContent(const std::vector<TagEntry>& entries) {
     move(flow_, false, false);
 }
 
-// A drag that starts on a bubble scrolls the list that the bubbles lie in.
-Handle<Node> TagBubbles::scrollView() const {
-    ScrollView* view = ScrollView::enclosing(*this);
-    return view ? Handle<Node>(*view) : Handle<Node>();
-}
-
 void TagBubbles::addBubble(const TagEntry& entry, Color color) {
     const std::string text = shortenedTag(entry.id);
     const double body = std::min(get_text_width(text, kFontSize, FONT) + 5, bubbles::widestBody(kCaps, options_.width));
@@ -77,7 +70,7 @@ void TagBubbles::addBubble(const TagEntry& entry, Color color) {
                                                .buttonColor = color,
                                                .circleEdge = false,
                                                .style = QV_FancyButton::Style::Rounded,
-                                               .passSelectionOnScrollObject = scrollView(),
+                                               .passSelectionOnScrollObject = options_.passSelectionOnScrollObject,
                                                .callBack = tapped}));
 }
 
@@ -95,23 +88,21 @@ void TagBubbles::arrange(LayoutType layout, const std::vector<ShapeRow>& rows, b
 }
 
 void TagBubbles::move(const bubbles::Arrangement& arrangement, bool animated, bool lastFirst) {
-    end_ = arrangement.end * arrangement.scale;
-    if (animated) {
-        to({.scale = arrangement.scale, .time = 300ms, .easing = Easing::InOutSine});
-    } else {
-        stopTransitions();
-        setScale(arrangement.scale);
-    }
+    end_ = arrangement.end;
     for (std::size_t index = 0; index < bubbles_.size(); ++index) {
         const auto place = arrangement.places[index];
         if (!place) continue;
+        QV_FancyButton& bubble = *bubbles_[index];
         const auto steps = static_cast<int>(lastFirst ? TagList::b_maxDisplayCount - index - 1 : index + 1);
         if (animated) {
-            bubbles_[index]->to(
-                {.x = place->x, .y = place->y, .time = steps * kTimePerBubble, .easing = Easing::InSine});
+            bubble.to({.x = place->centre.x,
+                       .y = place->centre.y,
+                       .scale = place->scale,
+                       .time = steps * kTimePerBubble,
+                       .easing = Easing::InSine});
         } else {
-            bubbles_[index]->stopTransitions();
-            bubbles_[index]->setPosition(*place);
+            bubble.stopTransitions();
+            bubble.setPosition(place->centre).setScale(place->scale);
         }
     }
 }
@@ -121,7 +112,7 @@ void TagBubbles::addSeparators(LayoutType layout) {
     if (!image) return;
     separators_ = add<Group>();
     for (std::size_t index = 0; index + 1 < bubbles_.size(); ++index) {
-        const Point rightEdge = flow_.places[index].value_or(Point{}) + Point{widths_[index] / 2, 0};
+        const Point rightEdge = flow_.places[index].value_or(bubbles::Place{}).centre + Point{widths_[index] / 2, 0};
         auto& separator = separators_->add<Image>(*image).setPosition(rightEdge);
         separator.setRight(std::min(separator.right(), options_.width)).setScale(0.01);
         separator.to({.scale = 1, .time = kSeparatorGrowth, .easing = Easing::OutElastic});

@@ -13,6 +13,7 @@ public:
     struct Options {
         double width = 0;
         Callback<std::size_t> onTap;  // Gets the entry's place in the list.
+        Handle<Node> passSelectionOnScrollObject;
     };
 
     explicit TagBubbles(Options options) : options_(std::move(options)) {}
@@ -28,7 +29,6 @@ public:
 
 private:
     void cleanContent();
-    [[nodiscard]] Handle<Node> scrollView() const;
     void addBubble(const TagEntry& entry, Color color);
     void move(const bubbles::Arrangement& arrangement, bool animated, bool lastFirst);
     void addSeparators(LayoutType layout);

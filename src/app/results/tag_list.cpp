@@ -1,10 +1,16 @@
 #include "app/results/tag_list.h"
 
+#include "framework/QV_Utils/strings.h"
+
 namespace tessavo {
 
-TagList::TagList(const std::vector<std::string>& recommended, const std::vector<std::string>& hashes) {
+TagList::TagList(const std::vector<std::string>& recommended, const Hashtags& hashes) {
     for (const auto& tag : recommended) extraTags_.push_back({.id = "#" + tag, .isRecommended = true});
-    for (const auto& tag : hashes) extraTags_.push_back({.id = "#" + tag});
+    if (const auto* words = std::get_if<std::string>(&hashes)) {
+        for (auto& word : string_split(*words)) extraTags_.push_back({.id = std::move(word)});
+    } else {
+        for (const auto& tag : std::get<std::vector<std::string>>(hashes)) extraTags_.push_back({.id = "#" + tag});
+    }
     fillUp();
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "client/records/catalogue.h"
+
 namespace tessavo {
 
 struct TagEntry {
@@ -18,8 +20,8 @@ class TagList {
 public:
     static constexpr std::size_t b_maxDisplayCount = 30;
 
-    // Both lists are without "#". A tag that stands in both is listed twice.
-    TagList(const std::vector<std::string>& recommended, const std::vector<std::string>& hashes);
+    // The recommended tags are without "#". A tag that stands in both is listed twice.
+    TagList(const std::vector<std::string>& recommended, const Hashtags& hashes);
 
     [[nodiscard]] const std::vector<TagEntry>& shown() const { return shown_; }
     [[nodiscard]] const std::deque<TagEntry>& extraTags() const { return extraTags_; }

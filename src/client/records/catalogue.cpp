@@ -8,9 +8,9 @@
 namespace tessavo {
 namespace {
 
-std::vector<std::string> readHashtags(JsonView json) {
-    const auto words = json.text();
-    return words ? string_split(*words, std::string(kWhitespace) + '#') : readTexts(json);
+Hashtags readHashtags(JsonView json) {
+    if (auto words = json.text()) return std::move(*words);
+    return readTexts(json);
 }
 
 // A map has no order of its own, so its lists go by name.
@@ -21,6 +21,11 @@ std::vector<CuratedList> readLists(JsonView json) {
 }
 
 }  // namespace
+
+bool hasTags(const Hashtags& hashtags) {
+    if (const auto* words = std::get_if<std::string>(&hashtags)) return !string_split(*words).empty();
+    return !std::get<std::vector<std::string>>(hashtags).empty();
+}
 
 CuratedList CuratedList::read(JsonView json) {
     return {.name = json["name"].text().value_or(""),

@@ -3,18 +3,24 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "base/json.h"
 
 namespace tessavo {
 
+// Tags in either of the forms that the server sends: names without "#", or one text of words separated by blanks,
+// each of which stands as it is written.
+using Hashtags = std::variant<std::vector<std::string>, std::string>;
+
+bool hasTags(const Hashtags& hashtags);
+
 // One curated list of tags.
 struct CuratedList {
     std::string name;
     std::optional<std::string> description;
-    // Without "#", whichever of its two forms the server has sent.
-    std::vector<std::string> hashtags;
+    Hashtags hashtags;
     // The category under which the list opens, in place of the one that holds it.
     std::optional<std::string> category;
 

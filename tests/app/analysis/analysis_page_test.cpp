@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "app/analysis/card_miniGraph.h"
 #include "app/analysis/overlay_graph.h"
 #include "app/analysis/overlay_tag_analysis.h"
 #include "app/analysis/overlay_usernameInput.h"
 #include "app/analysis/tag_analysis_entry.h"
+#include "base/number.h"
 #include "client/records/saved.h"
 #include "support/app_driver.h"
 #include "widgets/kit/QV_RollingNumbers.h"
@@ -100,6 +103,28 @@ TEST_F(Analysis, ACancelledOrFailedSearchOpensNothing) {
     EXPECT_TRUE(isOpen());
 }
 
+TEST_F(Analysis, LeavingHandsTheThemeBackAndATouchBesideANarrowPageHandsNone) {
+    std::optional<ThemePack> handed;
+    const auto open = [&](double width) {
+        openOnTop<overlay_tag_analysis>(app.lifetime(), {.metrics = {tag("cats")},
+                                                         .theme = {.title = "Road trips"},
+                                                         .callBack = [&](const ThemePack& theme) { handed = theme; },
+                                                         .width = width})
+            .show();
+        app.settle();
+    };
+    open(640);
+    app.back();
+    app.settle();
+    EXPECT_EQ(handed.value().title, "Road trips");
+
+    open(400);
+    app.tapAt({50, 480});
+    app.settle();
+    EXPECT_EQ(handed.value(), ThemePack{});
+    EXPECT_FALSE(isOpen());
+}
+
 TEST_F(Analysis, TagsWithoutRecentPostsWarnAndOfferHelp) {
     analyze({{.search = "cats", .count = 5}});
     app.tap("More Info");
@@ -166,6 +191,30 @@ TEST_F(Analysis, ASavedAccountGivesOddsAndKeepsItsTopTagsWhenConfirmedAgain) {
     EXPECT_THAT(app.texts(), IsSupersetOf({"1,200 Posts", "3 Following", "Gets 300 likes/views/comments per post"}));
     app.tap("OK");
     EXPECT_THAT(saved::userProfile()->toptags, SizeIs(1));
+}
+
+TEST_F(Analysis, TheOddsLabelsKeepClearOfThePinsAndTheGauge) {
+    SearchRecord big = tag("cats");
+    big.metrics.top->engagement = 2600;
+    const std::pair<double, SearchRecord> cases[] = {
+        {300, tag("cats")}, {400, tag("cats")}, {1000, tag("cats")}, {2700, big}, {2500, big}};
+    for (const auto& [own, record] : cases) {
+        const std::string points = numberText(own) + " pts";
+        SCOPED_TRACE(points);
+        QVG.saveFile.set("userProfile",
+                         *JsonValue::parse(fmt::format(
+                             R"({{"search": "mara", "metrics": {{"recent": {{"engagement": {}}}}}}})", own)));
+        analyze({record});
+        const auto boxOf = [this](const Node* node) { return node->screenBounds(); };
+        const Box person = boxOf(app.findText("You\n" + points));
+        const Box tagLabel = boxOf(app.findText(numberText(*record.metrics.top->engagement) + " pts"));
+        EXPECT_FALSE(person.overlaps(boxOf(app.findPicture("hashtag_pin.png"))));
+        EXPECT_FALSE(person.overlaps(boxOf(app.findPicture("rank_probability_circle.png"))));
+        EXPECT_FALSE(tagLabel.overlaps(boxOf(app.findPicture("person_pin.png"))));
+        for (const Box& label : {person, tagLabel}) EXPECT_TRUE(label.left >= 0 && label.right <= 640);
+        app.back();
+        app.settle();
+    }
 }
 
 TEST_F(Analysis, OnlyAConfirmedAccountThatExistsIsSaved) {

@@ -1,7 +1,7 @@
-#include "app/analysis/curve.h"
 #include "app/analysis/graph_metric.h"
 #include "app/analysis/rank_odds.h"
 #include "app/analysis/tag_figures.h"
+#include "app/analysis/trend_line.h"
 #include "support/screen_driver.h"
 
 namespace tessavo {
@@ -69,7 +69,7 @@ TEST_F(Figures, ExtremeValuesStayNumbers) {
     const Series swings{{3, kHuge}, {-9'000'000'000'000'000, 0}, {9, 5}, {1, -kHuge}};
     const Box box{0, 0, 100, 50};
     for (const Plot& plot : {Plot(plotHistory(swings, box.size(), 0)), plotSparkline(swings, box.size())}) {
-        EXPECT_THAT(smoothed(plot.points), Each(Truly([&](Point point) { return box.contains(point); })));
+        EXPECT_THAT(plot.points, Each(Truly([&](Point point) { return box.contains(point); })));
     }
 }
 
@@ -124,7 +124,7 @@ TEST(History, PlacesPointsByTimeAndPassesOverThoseWithoutAValue) {
     EXPECT_EQ(plotHistory({{}, {5, {}}}, {400, 100}, 0).nearest(0), nullptr);
 }
 
-TEST(Curve, ThinningKeepsTheEndsAndThePeaks) {
+TEST(TrendLine, ThinningKeepsTheEndsAndThePeaks) {
     std::vector<Point> points;
     for (int index = 0; index <= 10'000; ++index) points.push_back({index / 100.0, 50.0 + index % 3});
     points[4321].y = 0;
@@ -133,14 +133,10 @@ TEST(Curve, ThinningKeepsTheEndsAndThePeaks) {
     EXPECT_LE(kept.size(), 52U);
     EXPECT_THAT(kept, IsSupersetOf({points.front(), points[4321], points[4322], points.back()}));
     EXPECT_TRUE(std::ranges::is_sorted(kept, {}, &Point::x));
-}
 
-TEST(Curve, SmoothingPassesThroughThePointsWithoutOvershooting) {
-    const std::vector<Point> points{{0, 100}, {10, 1}, {200, 0}, {210, 0}};
-    const auto curve = smoothed(points);
-    EXPECT_GT(curve.size(), 50U);
-    EXPECT_THAT(curve, IsSupersetOf(points));
-    EXPECT_TRUE(std::ranges::is_sorted(curve, std::greater(), &Point::y));
+    // Points further apart than the stroke is wide are all kept.
+    const std::vector<Point> sparse{{0, 1}, {5, 9}, {10, 2}, {15, 2}};
+    EXPECT_EQ(thinned(sparse, 4), sparse);
 }
 
 TEST_F(Figures, ValuesAndChangesAreWrittenOut) {

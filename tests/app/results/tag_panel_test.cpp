@@ -1,3 +1,4 @@
+#include "app/results/bubble_places.h"
 #include "app/results/card_profile.h"
 #include "app/results/overlay_tags.h"
 #include "app/results/popularity.h"
@@ -39,9 +40,14 @@ TEST_F(TagPanel, SelectedTopTagsLeadAndTheReserveFillsGaps) {
     EXPECT_EQ(bubbles().size(), 29);
 }
 
+TEST_F(TagPanel, ATextOfTagsIsSplitAtBlanksIntoWordsAsWritten) {
+    open({.hashes = "#sea  sun\t#a#b "});
+    EXPECT_THAT(bubbleTexts(), ElementsAre("#sea", "sun", "#a#b"));
+}
+
 TEST_F(TagPanel, ARenameIsTakenAsTypedAndALongTagIsCopiedWhole) {
     const std::string longTag(44, 'w');
-    open({.hashes = {"sea", "sun", longTag}, .socialSite = SocialSite::TikTok});
+    open({.hashes = std::vector<std::string>{"sea", "sun", longTag}, .socialSite = SocialSite::TikTok});
     editAs("#sea", "%s <b>");
     app.pressReturn();
     editAs("#sun", "#moon");
@@ -74,6 +80,28 @@ TEST_F(TagPanel, InEveryLayoutTheBubblesKeepApartAndWithinReach) {
             seen.push_back(box);
         }
     }
+}
+
+TEST(BubblePlaces, ShapedRowsFollowTheirEdgeOrTheMiddleAndOnlyARowTooWideShrinks) {
+    using bubbles::Place;
+    const double widths[] = {100, 60, 80, 700};
+    const std::vector<ShapeRow> rows{{0}, {1, 2}, {3}};
+    const double shrunk = 315 / 352.5;
+    EXPECT_THAT(
+        bubbles::shape(widths, rows, true, 640).places,
+        ElementsAre(Place{{320, 0}}, Place{{275, 45}}, Place{{350, 45}}, Place{{320 - 2.5 * shrunk, 90}, shrunk}));
+    EXPECT_THAT(bubbles::shape(widths, {{0}, {1, 2}}, false, 640).places,
+                ElementsAre(Place{{55, 0}}, Place{{35, 45}}, Place{{110, 45}}, std::nullopt));
+}
+
+TEST_F(TagPanel, ADragOnABubbleScrollsTheListAndEditsNothing) {
+    std::vector<std::string> tags;
+    for (const auto& tag : numberedTags(30)) tags.push_back("travelphotography" + tag);
+    open({.hashes = tags});
+    const Point start = AppDriver::centerOf(*bubbles()[4]);
+    app.drag(start, start - Point{0, 100});
+    EXPECT_GT(ScrollView::enclosing(*bubbles().front())->offset(), 50);
+    EXPECT_EQ(app.find<TextField>(), nullptr);
 }
 
 TEST_F(TagPanel, SeparatorsComeAndGoWithTheirLayout) {
@@ -115,6 +143,14 @@ TEST_F(TagPanel, PopularityFollowsTheCounts) {
         EXPECT_DOUBLE_EQ(popularity.position, position) << label;
     }
 
+    // The count ends beside the marker, on its line, and a long one near the left end stays on the screen.
+    open({.searches = {tagRecord("a", 999'800), tagRecord("b", 999'999)}});
+    const Box label = app.findText("999.9K AVG")->screenBounds();
+    const Box marker = app.findPicture("triangle_icon.png")->screenBounds();
+    EXPECT_GE(label.left, 0);
+    EXPECT_NEAR(label.right, marker.left - 5, 0.5);
+    EXPECT_NEAR(label.center().y, marker.center().y, 0.5);
+
     open({.title = "Plain title", .searches = {tagRecord("a", {})}});
     EXPECT_TRUE(app.shows("Plain title"));
     EXPECT_EQ(app.findPicture("triangle_icon.png"), nullptr);
@@ -125,10 +161,12 @@ TEST_F(TagPanel, AnAccountGetsItsCardAndKeepsTheTitle) {
         .search = "mara", .is_user = true, .count = 5, .metrics = {.followers = 1'500'000, .posts = 1'500'000}};
     open({.title = "Used by mara", .searches = {account}});
     EXPECT_THAT(app.texts(),
-                testing::IsSupersetOf({"Used by mara", "MARA", "1,500,000 Posts", "1.5M Followers", "0 Following"}));
+                testing::IsSupersetOf({"Used by mara", "1,500,000 Posts", "1.5M Followers", "0 Following"}));
+    EXPECT_FALSE(app.shows("MARA"));
     EXPECT_EQ(app.findPicture("verified_badge.png"), nullptr);
     const Box card = app.find<card_profile>()->screenBounds();
     EXPECT_DOUBLE_EQ(card.width(), 580);
+    EXPECT_NEAR(app.findText("1.5M Followers")->screenBounds().center().y, card.center().y, 0.01);
 
     account.is_verified = true;
     open({.searches = {account}});
