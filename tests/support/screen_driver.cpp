@@ -7,7 +7,6 @@
 
 #include "base/utf8.h"
 #include "platform/device/log.h"
-#include "platform/display/pictures.h"
 #include "platform/display/scroll_view.h"
 #include "platform/platform.h"
 #include "widgets/load_kit.h"
@@ -263,14 +262,12 @@ void ScreenDriver::paint() {
     }
     // Large pictures are prepared on other threads, and a test must not depend on whether they are ready in time.
     // The wait is part of the frame.
-    const bool wasWaiting = picturesPending();
     Stage::awaitPictures();
     QPainter painter(frame_.get());
     stage().paintChanges(painter, all, lost);
     painter.end();
-    // Pictures that are ready, but whose arrival the loop has yet to hear of, are shown by the next frame, and so are
-    // those that this one has left out.
-    if (checksFrames() && !wasWaiting && !stage().needsPaint()) expectWholeFrame();
+    // A frame that has left out a picture still being prepared owes the next one, which shows it.
+    if (checksFrames() && !stage().needsPaint()) expectWholeFrame();
 }
 
 void ScreenDriver::expectWholeFrame() const {

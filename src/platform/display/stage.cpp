@@ -82,7 +82,10 @@ void Stage::picturesArrived() {
 }
 
 void Stage::awaitPictures() {
+    const bool wasWaiting = picturesPending();
     tessavo::awaitPictures();
+    // As when they arrive on their own: the frames that left them out repainted only a part of the window.
+    if (wasWaiting && exists()) current().picturesArrived();
 }
 
 void Stage::paint(QPainter& painter, const Box& pixels) {
