@@ -1,3 +1,6 @@
+#include <QImage>
+#include <QPainter>
+
 #include <fmt/core.h>
 
 #include "app/analysis/history_chart.h"
@@ -13,7 +16,7 @@ namespace {
 
 constexpr int kVisits = 3;
 constexpr double kUsualFrame = 8;
-constexpr double kWorstFrame = 33;
+constexpr double kWorstFrame = 16;
 
 using Steps = void (*)(AppDriver&);
 
@@ -200,15 +203,29 @@ const Stop kTour[] = {
     {.name = "carousel", .prepare = openMenu, .measure = turnCarousel},
 };
 
-void printFrames(std::string_view name, const std::vector<double>& times) {
+// The floor: what a window that shows one word takes to paint all of its pixels once, at the size of the tour. A
+// scene's figure against it means the same on a slower machine.
+double bareRepaint() {
+    const Size size = kTallScreen.size;
+    QImage frame(qRound(size.width), qRound(size.height), QImage::Format_RGB32);
+    return medianMilliseconds([&] {
+        QPainter painter(&frame);
+        painter.fillRect(frame.rect(), Qt::white);
+        painter.drawText(frame.rect(), Qt::AlignCenter, "Hello");
+    });
+}
+
+void printFrames(std::string_view name, const std::vector<double>& times, double floor) {
     const double usual = percentile(times, 99);
     const double worst = percentile(times, 100);
     printRow({fmt::format("Frames at 1080x2340: {} ({})", name, times.size()),
-              fmt::format("99%: {:.1f} ms, worst: {:.1f} ms", usual, worst),
+              fmt::format("99%: {:.1f} ms ({:.1f}x floor), worst: {:.1f} ms", usual, usual / floor, worst),
               fmt::format("{:g} ms, {:g} ms", kUsualFrame, kWorstFrame), usual < kUsualFrame && worst <= kWorstFrame});
 }
 
 void Frames() {
+    const double floor = bareRepaint();
+    printRow({"The floor: a bare full-screen repaint at 1080x2340", fmt::format("{:.2f} ms", floor), "", true});
     std::vector<double> all;
     for (const Stop& stop : kTour) {
         std::vector<double> times;
@@ -218,10 +235,10 @@ void Frames() {
             const FrameMeter meter(app, times);
             stop.measure(app);
         }
-        printFrames(stop.name, times);
+        printFrames(stop.name, times, floor);
         all.insert(all.end(), times.begin(), times.end());
     }
-    printFrames("all of these", all);
+    printFrames("all of these", all, floor);
 }
 BENCHMARK_ONCE(Frames);
 

@@ -16,7 +16,7 @@ bool anyMissed = false;
 
 // The table is Markdown, so that it can go into the README as it stands.
 void printLine(std::string_view what, std::string_view measured, std::string_view budget, std::string_view met) {
-    fmt::print("| {:<64} | {:<32} | {:<20} | {:<3} |\n", what, measured, budget, met);
+    fmt::print("| {:<64} | {:<44} | {:<20} | {:<3} |\n", what, measured, budget, met);
     std::fflush(stdout);
 }
 

@@ -53,6 +53,12 @@ struct Box {
         return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
                 std::max(bottom, other.bottom)};
     }
+    // Empty, with a width or height of 0, where the two do not overlap.
+    [[nodiscard]] constexpr Box intersected(const Box& other) const {
+        const Box both{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                       std::min(bottom, other.bottom)};
+        return {both.left, both.top, std::max(both.left, both.right), std::max(both.top, both.bottom)};
+    }
     [[nodiscard]] constexpr Box grown(double margin) const {
         return {left - margin, top - margin, right + margin, bottom + margin};
     }

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "base/utf8.h"
 #include "platform/device/log.h"
@@ -15,6 +16,12 @@ namespace {
 
 // What is drawn at this opacity or less is there for touches or for an effect, not to be seen.
 constexpr double kPracticallyInvisible = 0.01;
+
+// TESSAVO_CHECK_FRAMES=1 paints wherever a window would, and holds each frame against the same one painted whole.
+bool checksFrames() {
+    static const bool checks = std::getenv("TESSAVO_CHECK_FRAMES") != nullptr;  // NOLINT(concurrency-mt-unsafe)
+    return checks;
+}
 
 void collectVisible(Node& node, std::vector<Node*>& nodes) {
     if (!node.isVisible() || node.alpha() <= kPracticallyInvisible) return;
@@ -78,9 +85,14 @@ void ScreenDriver::switchOff() {
 }
 
 void ScreenDriver::catchUp() {
-    onPause();
+    pause();
     awaitReplies();
+    pause();
+}
+
+void ScreenDriver::pause() {
     onPause();
+    if (checksFrames() && stage().needsPaint()) paint();
 }
 
 void ScreenDriver::runUntil(Millis time) {
@@ -244,12 +256,49 @@ bool ScreenDriver::hasLogged(std::string_view part) const {
 void ScreenDriver::paint() {
     const Size size = stage().screen().size;
     const QSize pixels(qRound(size.width), qRound(size.height));
-    if (!frame_ || frame_->size() != pixels) frame_ = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
+    const Box all{0, 0, size.width, size.height};
+    // Like a window, the frame keeps its pixels, and only what has changed is painted again.
+    Box lost;
+    if (!frame_ || frame_->size() != pixels) {
+        frame_ = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
+        lost = all;
+    }
     // Large pictures are prepared on other threads, and a test must not depend on whether they are ready in time.
     // The wait is part of the frame.
     Stage::awaitPictures();
     QPainter painter(frame_.get());
+    stage().paintChanges(painter, all, lost);
+    painter.end();
+    // A frame that has left out a picture still being prepared owes the next one, which shows it.
+    if (checksFrames() && !stage().needsPaint()) expectWholeFrame();
+}
+
+void ScreenDriver::expectWholeFrame() const {
+    constexpr int kRounding = 2;
+    QImage whole(frame_->size(), QImage::Format_RGB32);
+    QPainter painter(&whole);
+    const Size size = stage().screen().size;
     stage().paint(painter, {0, 0, size.width, size.height});
+    painter.end();
+    QRect wrong;
+    int most = 0;
+    const auto rowBytes = static_cast<std::size_t>(whole.bytesPerLine());
+    for (int y = 0; y < whole.height(); ++y) {
+        if (std::memcmp(whole.constScanLine(y), frame_->constScanLine(y), rowBytes) == 0) continue;
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb a = whole.pixel(x, y);
+            const QRgb b = frame_->pixel(x, y);
+            const int difference =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            // A gradient that starts its rows elsewhere rounds its steps otherwise.
+            if (difference <= kRounding) continue;
+            wrong |= QRect(x, y, 1, 1);
+            most = std::max(most, difference);
+        }
+    }
+    EXPECT_TRUE(wrong.isNull()) << "A frame painted in part differs from the whole one between (" << wrong.left()
+                                << ", " << wrong.top() << ") and (" << wrong.right() << ", " << wrong.bottom()
+                                << "), by up to " << most;
 }
 
 void ScreenDriver::savePicture(const std::string& name) {

@@ -106,8 +106,10 @@ public:
     [[nodiscard]] Wire& wire() const { return *wire_; }
     [[nodiscard]] const TemporaryFolder& folder() const { return folder_; }
 
-    // Paints a frame, as the window would.
+    // Paints a frame, as the window would: only what has changed since the last one.
     void paint();
+    // The last frame that `paint` has painted; nothing before the first.
+    [[nodiscard]] const QImage* frame() const { return frame_.get(); }
     // Paints the screen, and saves it as NAME.png when the variable TESSAVO_PICTURES names a folder.
     void savePicture(const std::string& name);
 
@@ -132,6 +134,8 @@ protected:
 private:
     static std::vector<Node*> visibleNodes();
     void catchUp();
+    void pause();
+    void expectWholeFrame() const;
     void runUntil(Millis time);
     static void sendKey(int key, std::string_view text);
 

@@ -25,7 +25,7 @@ Q_LOGGING_CATEGORY(frames, "tessavo.frames", QtInfoMsg)
 Window::Window() {
     resize(qRound(stage().screen().size.width), qRound(stage().screen().size.height));
     setMinimumSize({120, 180});
-    stage().onNeedsPaint = [this] { update(); };
+    stage().onNeedsPaint = [this] { updateChanges(); };
     TextField::onFocusChanged = [this] { Q_EMIT focusObjectChanged(focusObject()); };
 }
 
@@ -54,7 +54,17 @@ Point Window::toContent(QPointF inWindow) const {
     return stage().visibleArea().center() + (Point{inWindow.x(), inWindow.y()} - picture().center()) * unitsPerPoint();
 }
 
-void Window::paintEvent(QPaintEvent* /*event*/) {
+void Window::updateChanges() {
+    const auto changed = stage().changedPixels();
+    if (!changed) return update();
+    // The part that has changed, in the window's points; the region is one box that only grows until it is painted.
+    const double density = devicePixelRatio();
+    update(
+        QRectF(changed->left / density, changed->top / density, changed->width() / density, changed->height() / density)
+            .toAlignedRect());
+}
+
+void Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const Box box = picture();
     if (box.width() < width() - 0.5 || box.height() < height() - 0.5)
@@ -63,7 +73,11 @@ void Window::paintEvent(QPaintEvent* /*event*/) {
     const double density = devicePixelRatio();
     painter.setViewport(0, 0, width(), height());
     painter.setWindow(0, 0, qRound(width() * density), qRound(height() * density));
-    stage().paint(painter, Matrix{density, 0, 0, density}.map(box));
+    // What the window asks for beyond the stage's changes, such as a part that was covered, is painted again too.
+    const QRect asked = event->rect();
+    const Box lost = Matrix{density, 0, 0, density}.map(Box{
+        1.0 * asked.left(), 1.0 * asked.top(), 1.0 * asked.left() + asked.width(), 1.0 * asked.top() + asked.height()});
+    stage().paintChanges(painter, Matrix{density, 0, 0, density}.map(box), lost);
     placeInputMethod();
     qCDebug(frames, "frame painted");
     // The frame reaches the screen once this returns.

@@ -34,6 +34,8 @@ private:
     void handleKey(QKeyEvent& event, KeyPhase phase);
     void showContextMenu(const QMouseEvent& event);
     void placeInputMethod() const;
+    // Asks the desktop to repaint the part of the window that the stage has changed.
+    void updateChanges();
 
     // The part of the window that the stage fills.
     [[nodiscard]] Box picture() const;

@@ -18,6 +18,10 @@ struct Canvas {
     Box clip;           // The pixels that can still be seen.
     double pixelScale;  // Pixels for each content unit, when nothing is scaled.
     double alpha = 1;
+    // The pixels that a whole frame would show here; the clip is smaller when only what has changed is repainted.
+    Box visible = clip;
+    // Whether this is the window's own frame, so that the nodes remember where they have left their pixels.
+    bool isFrame = false;
 
     // The painter, set up to draw in the node's own coordinates.
     [[nodiscard]] QPainter& begin() const {
@@ -49,6 +53,13 @@ inline QRectF toQt(const Box& box) {
 
 inline QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The whole pixels that `box` touches, even in part.
+inline QRect covered(const Box& box) {
+    const auto left = static_cast<int>(std::floor(box.left));
+    const auto top = static_cast<int>(std::floor(box.top));
+    return {left, top, static_cast<int>(std::ceil(box.right)) - left, static_cast<int>(std::ceil(box.bottom)) - top};
 }
 
 // The whole pixels nearest to `box` that lie within `clip`. Neighbours that share an edge leave no seam.

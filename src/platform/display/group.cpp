@@ -16,7 +16,11 @@ constexpr int kBackgroundDepth = 2;
 }  // namespace
 
 Group::Group() {
-    lifetime().onEnd([this] { cleanChildren(); });
+    lifetime().onEnd([this] {
+        // While the children are still there to say where they were.
+        damage();
+        cleanChildren();
+    });
 }
 
 Group::~Group() {
@@ -35,7 +39,7 @@ void Group::attach(std::unique_ptr<Node> node, std::size_t index) {
 }
 
 std::unique_ptr<Node> Group::release(Node& node) {
-    if (node.isPainted()) invalidate();
+    node.damage();
     const auto place = std::find_if(children_.rbegin(), children_.rend(), [&](auto& c) { return c.get() == &node; });
     auto released = std::move(*place);
     children_.erase(std::next(place).base());
@@ -82,6 +86,15 @@ void Group::draw(const Canvas& canvas) const {
         children_[i]->paint(canvas);
 }
 
+std::optional<Box> Group::reach(const Matrix& toPixels) const {
+    std::optional<Box> all;
+    for (const auto& child : children_) {
+        if (!child->isPainted()) continue;
+        if (const auto box = child->reach(toPixels * child->matrix())) all = all ? all->united(*box) : *box;
+    }
+    return all;
+}
+
 bool Group::hit(Point local, std::vector<Handle<Node>>& hits) {
     bool any = false;
     for (std::size_t i = children_.size(); i-- > 0;) any |= children_[i]->collectHits(local, hits);
@@ -89,8 +102,16 @@ bool Group::hit(Point local, std::vector<Handle<Node>>& hits) {
 }
 
 void Container::setSize(Size size) {
+    invalidate();
     size_ = size;
     invalidate();
+}
+
+std::optional<Box> Container::reach(const Matrix& toPixels) const {
+    const auto inside = Group::reach(toPixels);
+    // Its children's pixels never leave it; the margin is for the rounding of its edges.
+    if (!inside || !toPixels.isUpright()) return inside;
+    return inside->intersected(toPixels.map(localBounds()).grown(1));
 }
 
 void Container::draw(const Canvas& canvas) const {
@@ -105,6 +126,8 @@ void Container::draw(const Canvas& canvas) const {
     Canvas inside = canvas;
     const QRectF clip = pixels;
     inside.clip = {clip.left(), clip.top(), clip.right(), clip.bottom()};
+    const QRectF visible = snapped(canvas.toPixels.map(localBounds()), canvas.visible);
+    inside.visible = {visible.left(), visible.top(), visible.right(), visible.bottom()};
     Group::draw(inside);
     canvas.painter.restore();
 }
@@ -113,10 +136,18 @@ bool Container::hit(Point local, std::vector<Handle<Node>>& hits) {
     return localBounds().contains(local) && Group::hit(local, hits);
 }
 
+double Snapshot::blurReach() const {
+    return std::max(options_.horizontal.size, options_.vertical.size);
+}
+
+Box Snapshot::paintedBounds() const {
+    return Group::paintedBounds().grown(blurReach());
+}
+
 void Snapshot::draw(const Canvas& canvas) const {
-    const double reach = std::max(options_.horizontal.size, options_.vertical.size);
-    const QRect pixels = snapped(canvas.toPixels.map(localBounds().grown(reach)), canvas.clip);
-    if (pixels.isEmpty()) return;
+    // The whole picture is blurred even when only a part of it is repainted, so that its edges stay as they are.
+    const QRect pixels = snapped(canvas.toPixels.map(localBounds().grown(blurReach())), canvas.visible);
+    if (pixels.isEmpty() || !QRectF(pixels).intersects(toQt(canvas.clip))) return;
     QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {

@@ -55,6 +55,8 @@ protected:
     [[nodiscard]] bool isOutside(const Canvas& /*canvas*/) const override { return false; }
     [[nodiscard]] bool fills(const Canvas& canvas, int depth) const override;
     bool hit(Point local, std::vector<Handle<Node>>& hits) override;
+    [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override;
+    [[nodiscard]] bool isPaintedAsOne() const override { return false; }
 
 private:
     friend class Node;
@@ -80,6 +82,7 @@ protected:
     [[nodiscard]] bool isOutside(const Canvas& canvas) const override { return Node::isOutside(canvas); }
     [[nodiscard]] bool fills(const Canvas& /*canvas*/, int /*depth*/) const override { return false; }
     bool hit(Point local, std::vector<Handle<Node>>& hits) override;
+    [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override;
 
 private:
     Size size_;
@@ -104,8 +107,14 @@ public:
 protected:
     void draw(const Canvas& canvas) const override;
     [[nodiscard]] bool fills(const Canvas& /*canvas*/, int /*depth*/) const override { return false; }
+    [[nodiscard]] Box paintedBounds() const override;
+    [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override { return Node::reach(toPixels); }
+    [[nodiscard]] bool isPaintedAsOne() const override { return true; }
 
 private:
+    // How far the blur spreads the picture beyond the group's bounds.
+    [[nodiscard]] double blurReach() const;
+
     Options options_;
 };
 

@@ -11,6 +11,9 @@ namespace {
 std::size_t nodesInMemory = 0;
 std::uint32_t transitionsStarted = 0;
 
+// Strokes and tall letters reach beyond the bounds.
+constexpr double kOverhang = 12;
+
 }  // namespace
 
 Node::Node() {
@@ -66,7 +69,32 @@ bool Node::isShown() const {
 }
 
 void Node::invalidate() const {
-    if (Stage::exists() && !stage().isInvalidated() && isShown()) stage().invalidate();
+    if (alive()) damage();
+}
+
+void Node::damage() const {
+    if (!Stage::exists() || !isPainted()) return;
+    Stage& stage = Stage::current();
+    if (stage.repaintsAll()) return;
+    // What lies inside a picture that is worked out as one, such as a blurred one, changes all of that picture.
+    const Node* changed = this;
+    const Node* top = this;
+    for (const Group* above = parent_; above; above = above->parent_) {
+        if (!above->alive() || !above->isPainted()) return;
+        if (above->isPaintedAsOne()) changed = above;
+        top = above;
+    }
+    if (top != &stage.root_) return;
+    if (const auto pixels = changed->reach(stage.toFrame_ * changed->screenMatrix())) stage.repaint(*pixels);
+}
+
+Box Node::paintedBounds() const {
+    return localBounds().grown(kOverhang);
+}
+
+std::optional<Box> Node::reach(const Matrix& toPixels) const {
+    const Box now = toPixels.map(paintedBounds());
+    return painted_ ? now.united(*painted_) : now;
 }
 
 Box Node::anchored(Size size) const {
@@ -162,18 +190,22 @@ Node& Node::setHitTestable(bool hitTestable) {
 }
 
 Canvas Node::enter(const Canvas& outer) const {
-    return {outer.painter, outer.toPixels * matrix(), outer.clip, outer.pixelScale, outer.alpha * alpha()};
+    Canvas inner = outer;
+    inner.toPixels = outer.toPixels * matrix();
+    inner.alpha = outer.alpha * alpha();
+    return inner;
 }
 
 void Node::paint(const Canvas& outer) const {
     if (!isPainted()) return;
     const Canvas canvas = enter(outer);
-    if (!isOutside(canvas)) draw(canvas);
+    if (isOutside(canvas)) return;
+    if (canvas.isFrame && isPaintedAsOne()) painted_ = canvas.toPixels.map(paintedBounds());
+    draw(canvas);
 }
 
 bool Node::isOutside(const Canvas& canvas) const {
-    constexpr double kOverhang = 12;  // Strokes and tall letters reach beyond the bounds.
-    return !canvas.toPixels.map(localBounds().grown(kOverhang)).overlaps(canvas.clip);
+    return !canvas.toPixels.map(paintedBounds()).overlaps(canvas.clip);
 }
 
 bool Node::collectHits(Point inParent, std::vector<Handle<Node>>& hits) {

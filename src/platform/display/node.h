@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/geometry.h"
@@ -121,9 +122,17 @@ protected:
     // Answers whether `local` hits the node, having added whatever it hits inside the node, topmost first.
     virtual bool hit(Point local, std::vector<Handle<Node>>& hits);
 
+    // The box that painting the node may reach: its own, and what strokes and tall letters add beyond it.
+    [[nodiscard]] virtual Box paintedBounds() const;
+    // The pixels of the window's last frame that painting the node would change now, with those that it left there
+    // when it was last painted. Nothing when it paints nothing.
+    [[nodiscard]] virtual std::optional<Box> reach(const Matrix& toPixels) const;
+    // Whether the node's pixels are worked out as one, rather than as those of its children.
+    [[nodiscard]] virtual bool isPaintedAsOne() const { return true; }
+
     // A box of that size around the origin, as the anchor places it.
     [[nodiscard]] Box anchored(Size size) const;
-    // Asks for a new frame.
+    // Asks for a new frame, which repaints where the node was and where it is now.
     void invalidate() const;
 
 private:
@@ -139,6 +148,8 @@ private:
     [[nodiscard]] bool isPainted() const { return visible_ && alpha() > 0; }
     [[nodiscard]] Canvas enter(const Canvas& outer) const;
     void paint(const Canvas& outer) const;
+    // Invalidates the node even while it is being cleaned, as long as the groups above it are shown.
+    void damage() const;
     bool collectHits(Point inParent, std::vector<Handle<Node>>& hits);
 
     Group* parent_ = nullptr;
@@ -152,6 +163,8 @@ private:
     PointListener tapListener_;
     PointListener wheelListener_;
     Lifetime transitions_;
+    // Where the node's own pixels went in the window's last frame that painted it.
+    mutable std::optional<Box> painted_;
     OwnedLifetime lifetime_;
 };
 

@@ -186,7 +186,9 @@ void Shape::drawPicture(const Canvas& canvas, const ImageFill& image) const {
     };
     const bool isUpright = isNearlyUpright(canvas.toPixels);
     if (isUpright && isCopied(size, pixels.size())) {
-        return copyPicture(faded, corner, preparedPicture(image, fileVersion_, copiedLook(size)));
+        const QImage picture = preparedPicture(image, fileVersion_, copiedLook(size));
+        shows(canvas, picture);
+        return copyPicture(faded, corner, picture);
     }
 
     // A picture that is too large to resample in a frame is stretched as it is painted, unless it keeps its size: then
@@ -195,19 +197,35 @@ void Shape::drawPicture(const Canvas& canvas, const ImageFill& image) const {
     const Size shown{std::abs(pixels.width()), std::abs(pixels.height())};
     const Size before = std::exchange(shownPixels_, shown).value_or(shown);
     const bool keepsItsSize = std::abs(before.width - shown.width) + std::abs(before.height - shown.height) < 0.5;
-    if (isUpright && isPreparedAhead(shown) && keepsItsSize) {
-        if (const auto ready = preparedAhead(image, fileVersion_, copiedLook(shown)))
-            return copyPicture(faded, corner, *ready);
-        if (!isDecoded(image, fileVersion_, look)) return;
+    if (isUpright && isPreparedAhead(shown)) {
+        if (keepsItsSize) {
+            if (const auto ready = preparedAhead(image, fileVersion_, copiedLook(shown))) {
+                shows(canvas, *ready);
+                return copyPicture(faded, corner, *ready);
+            }
+            if (!isDecoded(image, fileVersion_, look)) return;
+        } else {
+            // Only what changes is painted again, so the frame after the last change asks for the sharper picture.
+            invalidate();
+        }
     }
 
     const QImage picture = preparedPicture(image, fileVersion_, look);
     if (picture.isNull()) return;
+    shows(canvas, picture);
     if (cornerRadius_ <= 0) return stretchPicture(faded, box, picture);
     QBrush brush(picture);
     brush.setTransform({box.width() / picture.width(), 0, 0, box.height() / picture.height(), box.left, box.top});
     canvas.painter.setBrush(brush);
     drawOutline(faded);
+}
+
+void Shape::shows(const Canvas& canvas, const QImage& picture) const {
+    // A frame that repaints only a part of the shape must not leave it half in one picture and half in another, such as
+    // a stretched one and the one prepared for its size: the next frame paints it whole.
+    const bool isNew = std::exchange(shownPicture_, picture.cacheKey()) != picture.cacheKey();
+    const Box seen = canvas.toPixels.map(localBounds()).intersected(canvas.visible);
+    if (isNew && canvas.isFrame && !canvas.clip.grown(0.5).contains(seen)) invalidate();
 }
 
 void Shape::drawVignette(const Canvas& canvas) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -8,6 +9,8 @@
 #include "base/color.h"
 #include "platform/device/folder.h"
 #include "platform/display/node.h"
+
+class QImage;
 
 namespace tessavo {
 
@@ -58,6 +61,7 @@ private:
     void drawOutline(const Canvas& canvas) const;
     void drawPicture(const Canvas& canvas, const ImageFill& image) const;
     void drawVignette(const Canvas& canvas) const;
+    void shows(const Canvas& canvas, const QImage& picture) const;
 
     Size size_;
     double cornerRadius_;
@@ -68,6 +72,7 @@ private:
     std::optional<double> vignette_;
     std::int64_t fileVersion_ = 0;
     mutable std::optional<Size> shownPixels_;  // Of a picture, when it was last painted.
+    mutable std::int64_t shownPicture_ = 0;    // The key of the picture that was last painted.
 };
 
 class Rect : public Shape {

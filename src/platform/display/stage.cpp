@@ -50,7 +50,26 @@ Insets Stage::safeInsets() const {
 }
 
 void Stage::invalidate() {
-    if (!std::exchange(isInvalidated_, true)) onNeedsPaint();
+    const bool isNews = !isInvalidated_ || !repaintsAll_;
+    isInvalidated_ = repaintsAll_ = true;
+    if (isNews) onNeedsPaint();
+}
+
+void Stage::repaint(const Box& pixels) {
+    const Box area = pixels.intersected(frame_);
+    if (area.width() <= 0 || area.height() <= 0) return;
+    const bool wasInvalidated = std::exchange(isInvalidated_, true);
+    if (changed_ && changed_->contains(area)) {
+        if (!wasInvalidated) onNeedsPaint();
+        return;
+    }
+    changed_ = changed_ ? changed_->united(area) : area;
+    onNeedsPaint();
+}
+
+std::optional<Box> Stage::changedPixels() const {
+    if (repaintsAll_) return std::nullopt;
+    return changed_.value_or(Box{});
 }
 
 bool Stage::needsPaint() const {
@@ -58,19 +77,46 @@ bool Stage::needsPaint() const {
 }
 
 void Stage::picturesArrived() {
-    isInvalidated_ = true;
+    isInvalidated_ = repaintsAll_ = true;
     onNeedsPaint();
 }
 
 void Stage::awaitPictures() {
+    const bool wasWaiting = picturesPending();
     tessavo::awaitPictures();
+    // As when they arrive on their own: the frames that left them out repainted only a part of the window.
+    if (wasWaiting && exists()) current().picturesArrived();
 }
 
 void Stage::paint(QPainter& painter, const Box& pixels) {
+    paint(painter, pixels, pixels, false);
+}
+
+void Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost) {
+    const bool isWhole = repaintsAll_ || pixels != frame_;
+    std::optional<Box> area = changed_;
+    if (lost.width() > 0 && lost.height() > 0) area = area ? area->united(lost) : lost;
+    if (isWhole) area = pixels;
+    repaintsAll_ = false;
+    changed_.reset();
+    frame_ = pixels;
+    toFrame_ = canvasFor(painter, visibleArea(), pixels).toPixels;
+    const Box inside = area ? area->intersected(pixels) : Box{};
+    if (inside.width() > 0 && inside.height() > 0) {
+        paint(painter, pixels, inside, true);
+    } else {
+        isInvalidated_ = false;
+    }
+}
+
+void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool isFrame) {
     isInvalidated_ = false;
     painter.save();
-    const Canvas canvas = canvasFor(painter, visibleArea(), pixels);
-    const QRect all = snapped(pixels, pixels);
+    Canvas canvas = canvasFor(painter, visibleArea(), pixels);
+    canvas.isFrame = isFrame;
+    const QRect all = area == pixels ? snapped(pixels, pixels) : covered(area) & snapped(pixels, pixels);
+    if (area != pixels)
+        canvas.clip = {1.0 * all.left(), 1.0 * all.top(), 1.0 * all.right() + 1, 1.0 * all.bottom() + 1};
     canvas.beginInPixels().setClipRect(all);
     const auto isFilled = [&](const Node& layer) { return layer.fills(canvas, -1); };
     if (isFilled(overlayLayer_)) {

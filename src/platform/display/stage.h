@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/current.h"
@@ -42,7 +43,8 @@ public:
     Signal<Orientation> orientationChanged;
 
     // Frames are painted only after something has changed, and while a picture that the last one left out is being
-    // prepared. When that is ready, `onNeedsPaint` is called again.
+    // prepared. When that is ready, `onNeedsPaint` is called again. It is also called whenever the part of the window
+    // that the next frame repaints grows.
     void invalidate();
     [[nodiscard]] bool isInvalidated() const { return isInvalidated_; }
     [[nodiscard]] bool needsPaint() const;
@@ -53,17 +55,33 @@ public:
 
     // Paints the visible area into `pixels` of the painter's device.
     void paint(QPainter& painter, const Box& pixels);
+    // For the window, whose device holds the frame that this painted last: repaints what has changed since, and
+    // `lost`, which the device no longer holds.
+    void paintChanges(QPainter& painter, const Box& pixels, const Box& lost = {});
+    // The pixels that `paintChanges` would repaint, in the device's coordinates; nothing when it repaints them all.
+    [[nodiscard]] std::optional<Box> changedPixels() const;
 
     // Write the whole screen, or one node on a clear ground, to a picture file; false when that fails.
     bool savePicture(const std::string& path);
     [[nodiscard]] bool savePicture(const Node& node, const std::string& path) const;
 
 private:
+    friend class Node;
+
     [[nodiscard]] double pixelScale() const;
+    void paint(QPainter& painter, const Box& pixels, const Box& area, bool isFrame);
+    // Where a node has changed, in the pixels of the last frame.
+    void repaint(const Box& pixels);
+    [[nodiscard]] bool repaintsAll() const { return repaintsAll_; }
 
     Size content_;
     Screen screen_;
     bool isInvalidated_ = true;
+    // The window's last frame: where it went on the device, how the content was mapped there, and what has changed.
+    Box frame_;
+    Matrix toFrame_;
+    std::optional<Box> changed_;
+    bool repaintsAll_ = true;
     Group root_;
     Group& sceneLayer_ = root_.add<Group>();
     Group& overlayLayer_ = root_.add<Group>();

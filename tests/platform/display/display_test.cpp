@@ -155,6 +155,49 @@ TEST_F(Display, AMissingPictureWarnsOnceAndDrawsNothing) {
     EXPECT_THAT(std::exchange(app.logged, {}), testing::Contains("WARNING: Picture not found: nowhere.png").Times(1));
 }
 
+// A frame repaints only where something has changed, and must end up as the same frame painted whole: where a node
+// was and where it is, also when it lies inside a picture that is worked out as one.
+TEST_F(Display, AFramePaintedInPartEqualsTheSameFramePaintedWhole) {
+    struct Change {
+        const char* name;
+        void (*apply)(Rect& shape, Text& label);
+    };
+    const Change changes[] = {
+        {"moved", [](Rect& shape, Text&) { shape.setPosition(shape.x() + 37.3, shape.y() + 11.6); }},
+        {"faded", [](Rect& shape, Text&) { shape.setAlpha(0.4); }},
+        {"removed", [](Rect& shape, Text&) { shape.clean(); }},
+        {"shortened", [](Rect&, Text& label) { label.setText("W"); }},
+    };
+    const auto whole = [] {
+        const Size size = stage().screen().size;
+        QImage frame(qRound(size.width), qRound(size.height), QImage::Format_RGB32);
+        QPainter painter(&frame);
+        stage().paint(painter, {0, 0, size.width, size.height});
+        return frame;
+    };
+    for (const bool isBlurred : {false, true}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(change.name) + (isBlurred ? " inside a blurred group" : ""));
+            layer.cleanChildren();
+            layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+            layer.add<Rect>({300, 40}).fill({0, 1, 0}).setPosition(320, 900);
+            Group& holder = isBlurred ? layer.add<Snapshot>({.horizontal = {6, 3}, .vertical = {6, 3}}) : layer.add<Group>();
+            auto& shape = holder.add<Rect>({120, 80, 16});
+            shape.fill({1, 0, 0}).stroke(kWhite, 3).setPosition(200.4, 300.7);
+            auto& label = holder.add<Text>({.text = "WWWWWW", .fontSize = 40});
+            label.setPosition(420, 500);
+            app.paint();
+
+            change.apply(shape, label);
+            const auto changed = stage().changedPixels();
+            ASSERT_TRUE(changed);
+            EXPECT_FALSE(changed->overlaps(Box{0, 850, 640, 960})) << "The far part is painted again";
+            app.paint();
+            EXPECT_EQ(*app.frame(), whole());
+        }
+    }
+}
+
 TEST_F(Display, NothingWakesOrPaintsOnceTheTransitionsAreOver) {
     auto& box = layer.add<Rect>({10, 10});
     box.to({.x = 100, .time = 300ms});
