@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/device/window.h"
+#include "platform/display/fonts.h"
 #include "platform/platform.h"
 
 namespace tessavo {
@@ -61,6 +62,15 @@ private:
     QTimer timer_;
     std::optional<Millis> due_;
 };
+
+// What the thread meets for the first time is prepared one short step at a time, with the events that have
+// come in meanwhile handled between them, so that no frame waits for more than one step. Then nothing is left to wake
+// the thread.
+void prepareInIdleSteps(QObject& context) {
+    QTimer::singleShot(0, &context, [&context] {
+        if (prepareFallbackFonts()) prepareInIdleSteps(context);
+    });
+}
 
 Orientation orientationOf(Qt::ScreenOrientation orientation) {
     switch (orientation) {
@@ -116,7 +126,10 @@ void Application::run(Platform& platform, const std::string& title) {
     auto icon = std::async(std::launch::async, [path = device().pathOf(Folder::Resources, "icon.png").string()] {
         return QImage(QString::fromStdString(path));
     });
-    window.afterFirstFrame([&window, &icon] { window.setIcon(QPixmap::fromImage(icon.get())); });
+    window.afterFirstFrame([&window, &icon] {
+        window.setIcon(QPixmap::fromImage(icon.get()));
+        prepareInIdleSteps(window);
+    });
 
     Activity activity;
     QObject::connect(application_.get(), &QApplication::applicationStateChanged, &window,

@@ -92,7 +92,8 @@ public:
     enum class Purpose { Show, Measure };
 
     explicit Layout(const Options& options, Purpose purpose = Purpose::Show) {
-        const QFont font = qtFont(options.font, options.fontSize);
+        const QString text = toQt(options.text).remove(u'\r');
+        const QFont font = qtFontFor(options.font, options.fontSize, text);
         const QFontMetricsF metrics(font);
         lineHeight_ = std::max(metrics.height(), kTightestLines * font.pixelSize());
         const double baseline = (lineHeight_ - metrics.height()) / 2 + metrics.ascent();
@@ -100,7 +101,7 @@ public:
         flow.setWrapMode(options.width ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         flow.setTextDirection(Qt::LayoutDirectionAuto);  // Else an Arabic sentence has its full stop on the wrong side.
         flow.setUseDesignMetrics(true);
-        for (const QString& paragraph : toQt(options.text).remove(u'\r').split(u'\n')) {
+        for (const QString& paragraph : text.split(u'\n')) {
             breakIntoLines(paragraphs_.emplace_back(paragraph, font), flow, options.width, purpose);
         }
 
