@@ -37,6 +37,7 @@ struct FoundFonts {
     std::map<std::pair<std::string, int>, QFont, std::less<>> sized;  // Never freed, as a font must outlive no app.
     std::map<std::tuple<std::string, int, QStringList>, QFont> withFallbacks;
     std::map<std::pair<std::string, QString>, QStringList> fallbacks;  // Empty where the plain font is right.
+    bool allLoaded = false;
     std::size_t nextSample = 0;
 };
 
@@ -60,6 +61,12 @@ QFont load(const std::string& name) {
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+const QFont& unsized(std::string_view name) {
+    const auto [family, isNew] = found().sized.try_emplace({std::string(name), kUnsized});
+    if (isNew) family->second = load(std::string(name));
+    return family->second;
 }
 
 // The glyphs that a font gives a text, by font, in a fixed order.
@@ -124,9 +131,7 @@ QFont qtFont(std::string_view name, double size) {
     const int pixels = qRound(std::clamp(size, 1.0, 1000.0));
     const auto [sized, isNew] = fonts.try_emplace({std::string(name), pixels});
     if (isNew) {
-        const auto [family, isNewFamily] = fonts.try_emplace({std::string(name), kUnsized});
-        if (isNewFamily) family->second = load(std::string(name));
-        sized->second = family->second;
+        sized->second = unsized(name);
         sized->second.setPixelSize(pixels);
     }
     return sized->second;
@@ -149,7 +154,15 @@ QFont qtFontFor(std::string_view name, double size, QStringView text) {
 }
 
 bool prepareFallbackFonts() {
-    // For the fonts that the app has loaded so far, which the first frame has shown.
+    // Loading a font file makes Qt forget all that it has found for every font, so all are loaded first.
+    if (!std::exchange(found().allLoaded, true)) {
+        std::error_code error;
+        for (const auto& file :
+             std::filesystem::directory_iterator(device().pathOf(Folder::Resources, "fonts"), error)) {
+            if (file.path().extension() == ".ttf") unsized(file.path().stem().string());
+        }
+        return true;
+    }
     std::vector<std::string> names;
     for (const auto& [key, font] : found().sized) {
         if (key.second == kUnsized && !key.first.empty()) names.push_back(key.first);
