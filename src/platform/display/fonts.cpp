@@ -167,11 +167,14 @@ bool prepareFallbackFonts() {
     for (const auto& [key, font] : found().sized) {
         if (key.second == kUnsized && !key.first.empty()) names.push_back(key.first);
     }
+    // Qt falls back by the script of the letters around, so each sample is also taken among Latin letters.
+    constexpr std::size_t kWays = 2 * std::size(kSamples);
     std::size_t& next = found().nextSample;
-    const std::size_t steps = names.size() * std::size(kSamples);
+    const std::size_t steps = names.size() * kWays;
     if (next >= steps) return false;
     const std::u32string_view sample = kSamples[next % std::size(kSamples)];
-    fallbacksFor(names[next / std::size(kSamples)], QString::fromUcs4(sample.data(), std::ssize(sample)));
+    const QString letters = QString::fromUcs4(sample.data(), std::ssize(sample));
+    fallbacksFor(names[next / kWays], next % kWays < std::size(kSamples) ? letters : QStringLiteral("Aa ") + letters);
     return ++next < steps;
 }
 
