@@ -36,8 +36,8 @@ void AppDriver::start() {
     launch_.beforeStart(*this);
     platform().announce(SystemEvent::Start);
     settle();
-    // As the window does while it is idle after its first frame.
-    for (bool more = true; more;) more = prepareFallbackFonts();
+    // As the window does once its first frame is on the screen.
+    loadRemainingFonts();
 }
 
 void AppDriver::openSearchBar() {

@@ -63,15 +63,6 @@ private:
     std::optional<Millis> due_;
 };
 
-// What the thread meets for the first time is prepared one short step at a time, with the events that have
-// come in meanwhile handled between them, so that no frame waits for more than one step. Then nothing is left to wake
-// the thread.
-void prepareInIdleSteps(QObject& context) {
-    QTimer::singleShot(0, &context, [&context] {
-        if (prepareFallbackFonts()) prepareInIdleSteps(context);
-    });
-}
-
 Orientation orientationOf(Qt::ScreenOrientation orientation) {
     switch (orientation) {
         case Qt::LandscapeOrientation: return Orientation::LandscapeLeft;
@@ -128,7 +119,7 @@ void Application::run(Platform& platform, const std::string& title) {
     });
     window.afterFirstFrame([&window, &icon] {
         window.setIcon(QPixmap::fromImage(icon.get()));
-        prepareInIdleSteps(window);
+        loadRemainingFonts();
     });
 
     Activity activity;

@@ -22,23 +22,10 @@ constexpr double kFindingSize = 20;
 constexpr qsizetype kMostFallbacks = 3;
 constexpr std::size_t kMostTexts = 4096;
 
-// Letters of the alphabets that people dress their names and captions in, which the app's fonts lack, in the order in
-// which they are prepared.
-constexpr std::u32string_view kSamples[] = {
-    U"\U0001D4D0\U0001D4EA\U0001D504\U0001D51E\U0001D538\U0001D552\U0001D56C\U0001D5D4\U0001D670\u2102\u210C",
-    U"\u24B6\u24D0\u2460\U0001F130\U0001F150\U0001F170",
-    U"\u0250\u0254\u01DD\u025F\u0183\u0265\u1D09\u027E\u029E\u026F\u0279\u0287\u028C\u028D\u028E\u2C6F\uA4ED\u2132",
-    U"\u1450\u144E\u15EF\u146D\u1515\u14AA\u157C",
-    U"\uFF61\u25D5\u203F\u30C4\u2661\u2605\u2728",
-    U"\U0001F380\U0001F600\u2764\U0001F525",
-};
-
 struct FoundFonts {
     std::map<std::pair<std::string, int>, QFont, std::less<>> sized;  // Never freed, as a font must outlive no app.
     std::map<std::tuple<std::string, int, QStringList>, QFont> withFallbacks;
     std::map<std::pair<std::string, QString>, QStringList> fallbacks;  // Empty where the plain font is right.
-    bool allLoaded = false;
-    std::size_t nextSample = 0;
 };
 
 FoundFonts& found() {
@@ -153,29 +140,11 @@ QFont qtFontFor(std::string_view name, double size, QStringView text) {
     return font->second;
 }
 
-bool prepareFallbackFonts() {
-    // Loading a font file makes Qt forget all that it has found for every font, so all are loaded first.
-    if (!std::exchange(found().allLoaded, true)) {
-        std::error_code error;
-        for (const auto& file :
-             std::filesystem::directory_iterator(device().pathOf(Folder::Resources, "fonts"), error)) {
-            if (file.path().extension() == ".ttf") unsized(file.path().stem().string());
-        }
-        return true;
+void loadRemainingFonts() {
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(device().pathOf(Folder::Resources, "fonts"), error)) {
+        if (file.path().extension() == ".ttf") unsized(file.path().stem().string());
     }
-    std::vector<std::string> names;
-    for (const auto& [key, font] : found().sized) {
-        if (key.second == kUnsized && !key.first.empty()) names.push_back(key.first);
-    }
-    // Qt falls back by the script of the letters around, so each sample is also taken among Latin letters.
-    constexpr std::size_t kWays = 2 * std::size(kSamples);
-    std::size_t& next = found().nextSample;
-    const std::size_t steps = names.size() * kWays;
-    if (next >= steps) return false;
-    const std::u32string_view sample = kSamples[next % std::size(kSamples)];
-    const QString letters = QString::fromUcs4(sample.data(), std::ssize(sample));
-    fallbacksFor(names[next / kWays], next % kWays < std::size(kSamples) ? letters : QStringLiteral("Aa ") + letters);
-    return ++next < steps;
 }
 
 }  // namespace tessavo

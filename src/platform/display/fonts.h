@@ -16,9 +16,9 @@ QFont qtFont(std::string_view name, double size);
 // to.
 QFont qtFontFor(std::string_view name, double size, QStringView text);
 
-// One short step of finding, ahead of their first use, the fallback fonts of the alphabets that the app's fonts lack.
-// Qt keeps what it finds for the thread that asked, so the steps are taken on the app's own thread while it is idle.
-// False once all is done.
-bool prepareFallbackFonts();
+// Loads the fonts among the resources that no text has needed yet. Loading a font file makes Qt forget all that it has
+// prepared for every font, on every thread, so that is better done once while the app is idle after its first frame
+// than by the first screen that needs the font.
+void loadRemainingFonts();
 
 }  // namespace tessavo

@@ -205,8 +205,6 @@ TEST_F(Display, LettersFromOtherFontsLookAsTheyDoWithoutNamingTheirFonts) {
         layout.draw(&painter, {0, 0});
         return picture;
     };
-    for (int step = 0; prepareFallbackFonts(); ++step) ASSERT_LT(step, 1000);
-    EXPECT_FALSE(prepareFallbackFonts());
     EXPECT_GT(qtFontFor("Comfortaa-Regular", 20, u"ᑎEᗯ").families().size(), 1);
     for (const Font font : {Font("Comfortaa-Regular"), Font("Comfortaa-Light"), Font("Arvo-Bold")}) {
         for (const char* text :
