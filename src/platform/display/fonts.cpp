@@ -17,18 +17,20 @@ namespace tessavo {
 namespace {
 
 constexpr int kUnsized = 0;
-// Which font has a letter does not depend on the size, so fallbacks are found at a single size, whose fonts stay.
+// Which font has a letter does not depend on the size, so fallbacks are found at a single size, whose fonts stay loaded
+// with all that Qt has found for them.
 constexpr double kFindingSize = 20;
 constexpr qsizetype kMostFallbacks = 3;
 constexpr std::size_t kMostTexts = 4096;
 
 struct FoundFonts {
-    std::map<std::pair<std::string, int>, QFont, std::less<>> sized;  // Never freed, as a font must outlive no app.
+    std::map<std::pair<std::string, int>, QFont, std::less<>> sized;
     std::map<std::tuple<std::string, int, QStringList>, QFont> withFallbacks;
     std::map<std::pair<std::string, QString>, QStringList> fallbacks;  // Empty where the plain font is right.
 };
 
 FoundFonts& found() {
+    // Never freed: a font must not be destroyed after the application object has been.
     static auto& fonts = *new FoundFonts;
     return fonts;
 }
@@ -48,6 +50,10 @@ QFont load(const std::string& name) {
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+int pixelsOf(double size) {
+    return qRound(std::clamp(size, 1.0, 1000.0));
 }
 
 const QFont& unsized(std::string_view name) {
@@ -115,7 +121,7 @@ const QStringList& fallbacksFor(std::string_view name, QStringView text) {
 
 QFont qtFont(std::string_view name, double size) {
     auto& fonts = found().sized;
-    const int pixels = qRound(std::clamp(size, 1.0, 1000.0));
+    const int pixels = pixelsOf(size);
     const auto [sized, isNew] = fonts.try_emplace({std::string(name), pixels});
     if (isNew) {
         sized->second = unsized(name);
@@ -129,7 +135,7 @@ QFont qtFontFor(std::string_view name, double size, QStringView text) {
     if (name.empty() || isPlain(text)) return qtFont(name, size);
     const QStringList& fallbacks = fallbacksFor(name, text);
     if (fallbacks.isEmpty()) return qtFont(name, size);
-    const int pixels = qRound(std::clamp(size, 1.0, 1000.0));
+    const int pixels = pixelsOf(size);
     const auto [font, isNew] = found().withFallbacks.try_emplace({std::string(name), pixels, fallbacks});
     if (isNew) {
         font->second = qtFont(name, size);
