@@ -5,6 +5,8 @@
 #include <QTextLayout>
 #include <cmath>
 #include <deque>
+#include <map>
+#include <tuple>
 
 #include "platform/display/bands.h"
 #include "platform/display/fonts.h"
@@ -299,7 +301,15 @@ bool Text::lacksGlyphs() const {
 }
 
 Size Text::measure(const Options& options) {
-    return Layout(options, Layout::Purpose::Measure).size();
+    // Fitting a text measures it at several sizes, and a page that is built again fits the same texts again.
+    using Key = std::tuple<std::string, std::string, double, std::optional<double>, std::optional<double>>;
+    constexpr std::size_t kMostKept = 4096;
+    static std::map<Key, Size> measured;
+    if (measured.size() >= kMostKept) measured.clear();
+    const auto [entry, isNew] = measured.try_emplace(
+        {options.text, std::string(options.font), options.fontSize, options.width, options.height});
+    if (isNew) entry->second = Layout(options, Layout::Purpose::Measure).size();
+    return entry->second;
 }
 
 void Text::draw(const Canvas& canvas) const {
