@@ -2,6 +2,7 @@
 
 #include "app/main_scene/card_searchBar.h"
 #include "platform/device/files.h"
+#include "platform/display/fonts.h"
 #include "platform/platform.h"
 #include "support/parsed.h"
 
@@ -35,6 +36,8 @@ void AppDriver::start() {
     launch_.beforeStart(*this);
     platform().announce(SystemEvent::Start);
     settle();
+    // As the window does once its first frame is on the screen.
+    loadRemainingFonts();
 }
 
 void AppDriver::openSearchBar() {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/device/window.h"
+#include "platform/display/fonts.h"
 #include "platform/platform.h"
 
 namespace tessavo {
@@ -116,7 +117,10 @@ void Application::run(Platform& platform, const std::string& title) {
     auto icon = std::async(std::launch::async, [path = device().pathOf(Folder::Resources, "icon.png").string()] {
         return QImage(QString::fromStdString(path));
     });
-    window.afterFirstFrame([&window, &icon] { window.setIcon(QPixmap::fromImage(icon.get())); });
+    window.afterFirstFrame([&window, &icon] {
+        window.setIcon(QPixmap::fromImage(icon.get()));
+        loadRemainingFonts();
+    });
 
     Activity activity;
     QObject::connect(application_.get(), &QApplication::applicationStateChanged, &window,

@@ -28,6 +28,7 @@ constexpr qsizetype kLeastBytes = 1024;
 constexpr double kLongestSide = 4096;
 constexpr double kMostResampledPixels = 600'000;
 constexpr double kFewestPixelsReadAhead = 150'000;
+constexpr std::size_t kMostAhead = 64;
 
 struct Variant {
     QString path;
@@ -39,6 +40,7 @@ struct Library {
     QCache<QString, std::shared_future<QImage>> decoded{kDecodedBytes};
     QCache<QString, QImage> prepared{kPreparedBytes};
     std::map<QString, std::shared_future<QImage>> preparing;  // On other threads.
+    std::map<QString, std::shared_future<QImage>> ahead;      // Likewise, for the look that a picture will likely have.
     int generation = 0;                                       // Tells the pictures of an app that has ended.
     std::map<std::string, bool, std::less<>> resourceExists;
 };
@@ -197,12 +199,29 @@ std::int64_t pictureVersion(const ImageFill& image) {
     return 0;
 }
 
-void readAhead(const ImageFill& image, std::int64_t version, Size size) {
+void readAhead(const ImageFill& image, std::int64_t version, Size size, double cornerRadius) {
     if (!Stage::exists()) return;
     const double scale = stage().screen().size.width / stage().visibleArea().width();
-    const Size pixels{size.width * scale, size.height * scale};
-    if (pixels.width * pixels.height < kFewestPixelsReadAhead) return;
-    decoded(sharpest(image, wholePixels(pixels)), version, std::launch::async);
+    const PictureLook look{
+        .pixels = {size.width * scale, size.height * scale}, .pixelScale = scale, .cornerRadius = cornerRadius * scale};
+    const double pixels = look.pixels.width * look.pixels.height;
+    if (isStretchedAsPainted(look.pixels)) {
+        if (pixels >= kFewestPixelsReadAhead)
+            decoded(sharpest(image, wholePixels(look.pixels)), version, std::launch::async);
+        return;
+    }
+    auto& ahead = library().ahead;
+    const QString key = keyOf(image, version, look);
+    if (library().prepared.contains(key) || ahead.contains(key)) return;
+    // A guess that no frame has taken is dropped once it is ready.
+    if (ahead.size() >= kMostAhead) {
+        std::erase_if(ahead, [](const auto& job) {
+            return job.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+    }
+    // The file is read by the same thread, and whoever needs it meanwhile waits for that instead of reading it again.
+    std::shared_future<QImage> source = sourceOf(image, version, look, std::launch::deferred);
+    ahead[key] = std::async(std::launch::async, [source, image, look] { return finish(source.get(), image, look); });
 }
 
 bool isStretchedAsPainted(Size pixels) {
@@ -212,7 +231,12 @@ bool isStretchedAsPainted(Size pixels) {
 QImage preparedPicture(const ImageFill& image, std::int64_t version, const PictureLook& look) {
     const QString key = keyOf(image, version, look);
     if (const QImage* cached = library().prepared.object(key)) return *cached;
-    QImage picture = finish(sourceOf(image, version, look, std::launch::deferred).get(), image, look);
+    auto& ahead = library().ahead;
+    const auto guessed = ahead.find(key);
+    QImage picture = guessed != ahead.end()
+                         ? guessed->second.get()
+                         : finish(sourceOf(image, version, look, std::launch::deferred).get(), image, look);
+    if (guessed != ahead.end()) ahead.erase(guessed);
     keep(key, picture);
     return picture;
 }
@@ -297,6 +321,7 @@ QImage blurredAlong(const QImage& picture, BlurPass pass, Qt::Orientation axis) 
 
 void forgetPictures() {
     library().preparing.clear();
+    library().ahead.clear();
     ++library().generation;
     library().variants.clear();
     library().decoded.clear();

@@ -15,10 +15,6 @@ Size pictureSize(const ImageFill& image);
 // Changes when the file is replaced. Warns, once, of a resource that is missing.
 std::int64_t pictureVersion(const ImageFill& image);
 
-// Starts to decode a large picture on another thread, so that it is ready for its first frame. `size` is in content
-// units.
-void readAhead(const ImageFill& image, std::int64_t version, Size size);
-
 // All that is done to a picture once, so that painting it is a plain copy.
 struct PictureLook {
     Size pixels;
@@ -29,6 +25,10 @@ struct PictureLook {
     double cornerRadius = 0;  // In pixels.
     bool isExact = false;     // Resampled to `pixels` even where it is stretched as painted.
 };
+
+// Starts to read the file on other threads, and where it will be resampled, to prepare it for being shown untinted at
+// `size` (in content units) with corners of `cornerRadius`, so that both are ready for its first frame.
+void readAhead(const ImageFill& image, std::int64_t version, Size size, double cornerRadius);
 
 // Whether a picture is so large that resampling it would hold up its first frame. It keeps the size of its file,
 // unless that is more than twice what is needed.

@@ -86,7 +86,7 @@ Shape& Shape::fillGradient(Gradient gradient) {
 
 Shape& Shape::fillImage(ImageFill image) {
     fileVersion_ = pictureVersion(image);
-    readAhead(image, fileVersion_, size_);
+    readAhead(image, fileVersion_, size_, std::min({cornerRadius_, size_.width / 2, size_.height / 2}));
     paint_ = std::move(image);
     return tint(kWhite);
 }

@@ -5,6 +5,8 @@
 #include <QTextLayout>
 #include <cmath>
 #include <deque>
+#include <map>
+#include <tuple>
 
 #include "platform/display/bands.h"
 #include "platform/display/fonts.h"
@@ -92,7 +94,8 @@ public:
     enum class Purpose { Show, Measure };
 
     explicit Layout(const Options& options, Purpose purpose = Purpose::Show) {
-        const QFont font = qtFont(options.font, options.fontSize);
+        const QString text = toQt(options.text).remove(u'\r');
+        const QFont font = qtFontFor(options.font, options.fontSize, text);
         const QFontMetricsF metrics(font);
         lineHeight_ = std::max(metrics.height(), kTightestLines * font.pixelSize());
         const double baseline = (lineHeight_ - metrics.height()) / 2 + metrics.ascent();
@@ -100,7 +103,7 @@ public:
         flow.setWrapMode(options.width ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         flow.setTextDirection(Qt::LayoutDirectionAuto);  // Else an Arabic sentence has its full stop on the wrong side.
         flow.setUseDesignMetrics(true);
-        for (const QString& paragraph : toQt(options.text).remove(u'\r').split(u'\n')) {
+        for (const QString& paragraph : text.split(u'\n')) {
             breakIntoLines(paragraphs_.emplace_back(paragraph, font), flow, options.width, purpose);
         }
 
@@ -298,7 +301,15 @@ bool Text::lacksGlyphs() const {
 }
 
 Size Text::measure(const Options& options) {
-    return Layout(options, Layout::Purpose::Measure).size();
+    // Fitting a text measures it at several sizes, and a page that is built again fits the same texts again.
+    using Key = std::tuple<std::string, std::string, double, std::optional<double>, std::optional<double>>;
+    constexpr std::size_t kMostKept = 4096;
+    static std::map<Key, Size> measured;
+    if (measured.size() >= kMostKept) measured.clear();
+    const auto [entry, isNew] = measured.try_emplace(
+        {options.text, std::string(options.font), options.fontSize, options.width, options.height});
+    if (isNew) entry->second = Layout(options, Layout::Purpose::Measure).size();
+    return entry->second;
 }
 
 void Text::draw(const Canvas& canvas) const {

@@ -1,7 +1,9 @@
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "platform/device/device.h"
+#include "platform/display/fonts.h"
 #include "platform/display/scenes.h"
 #include "platform/display/table_view.h"
 #include "support/screen_driver.h"
@@ -248,6 +250,32 @@ TEST_F(Display, TextWrapsAndFitsWhateverItsScript) {
     EXPECT_EQ(largestFittingSize(line, {.width = one.width}), 40);
     EXPECT_EQ(largestFittingSize(line, {.width = one.width * 0.51}), 20);
     EXPECT_EQ(largestFittingSize(line, {.width = 1}), std::nullopt);
+}
+
+// Naming the fonts that a text falls back to must not change a single pixel of it, whatever the size or alphabet.
+TEST_F(Display, LettersFromOtherFontsLookAsTheyDoWithoutNamingTheirFonts) {
+    const auto drawn = [](const QFont& font, const QString& text) {
+        QImage picture(900, 60, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(picture.width());
+        layout.endLayout();
+        QPainter painter(&picture);
+        layout.draw(&painter, {0, 0});
+        return picture;
+    };
+    EXPECT_GT(qtFontFor("Comfortaa-Regular", 20, u"ᑎEᗯ").families().size(), 1);
+    for (const Font font : {Font("Comfortaa-Regular"), Font("Comfortaa-Light"), Font("Arvo-Bold")}) {
+        for (const char* text :
+             {"ᑎEᗯ ᑭOᔕT!", "𝓝𝓮𝔀 𝓹𝓸𝓼𝓽 𝔄𝔟 ℭ", "Ⓐⓑ 🅷🅰🅿🅿🆈", "New 🎀 (｡◕‿◕｡) ツ", "سفر golden 旅 ɐqɔ", "plain"}) {
+            for (const double size : {20.0, 33.0}) {
+                const QString letters = QString::fromUtf8(text);
+                EXPECT_EQ(drawn(qtFontFor(font, size, letters), letters), drawn(qtFont(font, size), letters))
+                    << font << " " << text << " " << size;
+            }
+        }
+    }
 }
 
 TEST_F(Display, AParagraphLeavesNoLetterOrTwoAloneOnItsLastLine) {
