@@ -35,9 +35,9 @@ void StartUp() {
         bare.add({"bare_window", {}});
     }
     printRatio("Start to the main scene's first frame, against a bare window", median(app.times), median(bare.times),
-               "ms", 1.5);
+               "ms", 1.3);
     printRatio("Memory in the main scene, against a bare window", median(app.memories), median(bare.memories), "MiB",
-               2);
+               1.5);
 }
 BENCHMARK_ONCE(StartUp);
 
