@@ -20,8 +20,15 @@ std::string longText() {
 
 void FitText(benchmark::State& state, std::optional<double> height) {
     const ScreenDriver app;
-    const FontFit fit{.text = longText(), .fontSize = 44, .width = 540, .height = height};
-    for (auto _ : state) benchmark::DoNotOptimize(calculate_fontsize(fit));
+    FontFit fit{.text = longText(), .fontSize = 44, .width = 540, .height = height};
+    // A text of its own each time, since a text laid out before is measured from memory.
+    std::size_t round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fit.text = longText().substr(0, 290) + fmt::format("{:010}", ++round);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(calculate_fontsize(fit));
+    }
     setBudget(state, fmt::format("Fitting 300 characters {} from size 44", height ? "into a box" : "on a line"), 1ms);
 }
 BENCHMARK_CAPTURE(FitText, oneLine, std::nullopt);
