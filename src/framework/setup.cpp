@@ -85,7 +85,8 @@ StoreListing thisAppsStorePage() {
 }
 
 RatingRequest thisAppsRating() {
-    return {.iosAppId = setup.IOS_APP_ID, .androidPackageName = setup.ANDROID_PACKAGE_NAME,
+    return {.iosAppId = setup.IOS_APP_ID,
+            .androidPackageName = setup.ANDROID_PACKAGE_NAME,
             .androidStores = {"amazon", "google"}};
 }
 

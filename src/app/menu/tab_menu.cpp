@@ -4,9 +4,9 @@
 #include "app/menu/outreach.h"
 #include "app/tracking/overlay_alertHistory.h"
 #include "base/number.h"
+#include "platform/device/native.h"
 #include "services/Orbisk/overlay_orbisk.h"
 #include "widgets/kit/QV_Label.h"
-#include "platform/device/native.h"
 #include "widgets/utils/ornaments.h"
 
 namespace tessavo {

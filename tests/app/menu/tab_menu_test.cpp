@@ -1,7 +1,6 @@
 #include "app/menu/tab_menu.h"
 
 #include "app/inbox/overlay_inbox.h"
-
 #include "client/records/saved.h"
 #include "support/app_driver.h"
 

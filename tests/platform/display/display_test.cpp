@@ -183,7 +183,8 @@ TEST_F(Display, AFramePaintedInPartEqualsTheSameFramePaintedWhole) {
             layer.cleanChildren();
             layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
             layer.add<Rect>({300, 40}).fill({0, 1, 0}).setPosition(320, 900);
-            Group& holder = isBlurred ? layer.add<Snapshot>({.horizontal = {6, 3}, .vertical = {6, 3}}) : layer.add<Group>();
+            Group& holder =
+                isBlurred ? layer.add<Snapshot>({.horizontal = {6, 3}, .vertical = {6, 3}}) : layer.add<Group>();
             auto& shape = holder.add<Rect>({120, 80, 16});
             shape.fill({1, 0, 0}).stroke(kWhite, 3).setPosition(200.4, 300.7);
             auto& label = holder.add<Text>({.text = "WWWWWW", .fontSize = 40});

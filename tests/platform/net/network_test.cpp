@@ -6,13 +6,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <map>
+#include <thread>
+
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 #include "platform/device/files.h"
 #include "platform/loop/loop.h"
