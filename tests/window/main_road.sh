@@ -11,6 +11,9 @@ pid=
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 LANGUAGE=en LC_ALL=C.UTF-8
 export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch XDG_CACHE_HOME=$scratch
+# With no session bus named, each start asks the display for one, and a start right after another could wait for good
+# on the bus that the first one had begun to start. A bus that is not there is refused at once.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-session-bus
 LSAN_OPTIONS=suppressions=$(dirname "$0")/desktop_leaks.supp
 export LSAN_OPTIONS
 
