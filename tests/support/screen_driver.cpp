@@ -253,7 +253,7 @@ bool ScreenDriver::hasLogged(std::string_view part) const {
     return anyHolds(logged, part);
 }
 
-void ScreenDriver::paint() {
+void ScreenDriver::paint(Pictures pictures) {
     const Size size = stage().screen().size;
     const QSize pixels(qRound(size.width), qRound(size.height));
     const Box all{0, 0, size.width, size.height};
@@ -263,9 +263,7 @@ void ScreenDriver::paint() {
         frame_ = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
         lost = all;
     }
-    // Large pictures are prepared on other threads, and a test must not depend on whether they are ready in time.
-    // The wait is part of the frame.
-    Stage::awaitPictures();
+    if (pictures == Pictures::Awaited) Stage::awaitPictures();
     QPainter painter(frame_.get());
     stage().paintChanges(painter, all, lost);
     painter.end();

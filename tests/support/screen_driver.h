@@ -106,8 +106,11 @@ public:
     [[nodiscard]] Wire& wire() const { return *wire_; }
     [[nodiscard]] const TemporaryFolder& folder() const { return folder_; }
 
-    // Paints a frame, as the window would: only what has changed since the last one.
-    void paint();
+    // Paints a frame, as the window would: only what has changed since the last one. Pictures that other threads are
+    // preparing are awaited first, so that a test does not depend on whether they are ready in time, unless they are
+    // to be shown as they arrive, as the window shows them.
+    enum class Pictures { Awaited, AsTheyArrive };
+    void paint(Pictures pictures = Pictures::Awaited);
     // The last frame that `paint` has painted; nothing before the first.
     [[nodiscard]] const QImage* frame() const { return frame_.get(); }
     // Paints the screen, and saves it as NAME.png when the variable TESSAVO_PICTURES names a folder.

@@ -134,6 +134,10 @@ void Node::start(const Lifetime& running, const Transition& transition) {
     for (int i = 0; i < kPropertyCount; ++i) {
         if (targets[i]) movedBy_[i] = number;
     }
+    if (targets[kXScale] || targets[kYScale]) {
+        ++scalings_;
+        running.onEnd([this] { --scalings_; });
+    }
 
     const auto valueAt = [easing = transition.easing, custom = transition.customEasing,
                           time = static_cast<double>(transition.time.count())](double progress, double from,
@@ -193,6 +197,7 @@ Canvas Node::enter(const Canvas& outer) const {
     Canvas inner = outer;
     inner.toPixels = outer.toPixels * matrix();
     inner.alpha = outer.alpha * alpha();
+    inner.isScaling = outer.isScaling || scalings_ > 0;
     return inner;
 }
 

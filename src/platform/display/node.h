@@ -156,6 +156,7 @@ private:
     std::array<double, kPropertyCount> values_{0, 0, 1, 1, 0, 1};
     // For each property, the number of the transition that may move it.
     std::array<std::uint32_t, kPropertyCount> movedBy_{};
+    int scalings_ = 0;  // The transitions that are changing the node's scale now.
     Point anchor_{0.5, 0.5};
     bool visible_ = true;
     bool hitTestable_ = false;

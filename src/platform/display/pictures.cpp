@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <numeric>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/device/log.h"
 #include "platform/display/canvas.h"
 #include "platform/display/stage.h"
+#include "platform/loop/workers.h"
 
 namespace tessavo {
 namespace {
@@ -28,7 +28,12 @@ constexpr qsizetype kLeastBytes = 1024;
 constexpr double kLongestSide = 4096;
 constexpr double kMostResampledPixels = 600'000;
 constexpr double kFewestPixelsReadAhead = 150'000;
+// A picture prepared at its size takes some milliseconds from so many pixels on, so no frame waits for it.
+constexpr double kFewestPixelsLeftOut = 250'000;
 constexpr std::size_t kMostAhead = 64;
+
+// Whether a thread of the app's own is to do the work as soon as it can, or only whoever needs it first.
+enum class Start { Beside, WhenNeeded };
 
 struct Variant {
     QString path;
@@ -37,11 +42,11 @@ struct Variant {
 
 struct Library {
     std::map<std::string, std::vector<Variant>> variants;
-    QCache<QString, std::shared_future<QImage>> decoded{kDecodedBytes};
+    QCache<QString, Job<QImage>> decoded{kDecodedBytes};
     QCache<QString, QImage> prepared{kPreparedBytes};
-    std::map<QString, std::shared_future<QImage>> preparing;  // On other threads.
-    std::map<QString, std::shared_future<QImage>> ahead;      // Likewise, for the look that a picture will likely have.
-    int generation = 0;                                       // Tells the pictures of an app that has ended.
+    std::map<QString, Job<QImage>> preparing;  // On other threads.
+    std::map<QString, Job<QImage>> ahead;      // Likewise, for the look that a picture will likely have.
+    int generation = 0;                        // Tells the pictures of an app that has ended.
     std::map<std::string, bool, std::less<>> resourceExists;
 };
 
@@ -83,13 +88,13 @@ QImage decode(const QString& path) {
 }
 
 // A file is decoded once for all the sizes and tints in which it is shown.
-std::shared_future<QImage> decoded(const Variant& file, std::int64_t version, std::launch when) {
+Job<QImage> decoded(const Variant& file, std::int64_t version, Start start) {
     const QString key = file.path + u'|' + QString::number(version);
     if (const auto* known = library().decoded.object(key)) return *known;
-    std::shared_future<QImage> picture = std::async(when, decode, file.path);
+    Job<QImage> picture([path = file.path] { return decode(path); }, start == Start::Beside);
     const double bytes =
         std::clamp<double>(4.0 * file.size.width() * file.size.height(), kLeastBytes, 2 * kDecodedBytes);
-    library().decoded.insert(key, new std::shared_future(picture), static_cast<qsizetype>(bytes));
+    library().decoded.insert(key, new Job(picture), static_cast<qsizetype>(bytes));
     return picture;
 }
 
@@ -127,9 +132,8 @@ QImage rounded(const QImage& picture, double radius) {
 }
 
 // The file that is read for a look, decoded now or on another thread.
-std::shared_future<QImage> sourceOf(const ImageFill& image, std::int64_t version, const PictureLook& look,
-                                    std::launch when) {
-    return decoded(sharpest(image, wholePixels(look.pixels)), version, when);
+Job<QImage> sourceOf(const ImageFill& image, std::int64_t version, const PictureLook& look, Start start) {
+    return decoded(sharpest(image, wholePixels(look.pixels)), version, start);
 }
 
 // Needs no more than the decoded file, so that it may run on any thread.
@@ -178,6 +182,28 @@ void announcePrepared(const QString& key, int generation) {
         Qt::QueuedConnection);
 }
 
+// Prepares a look on another thread and tells the stage when it is ready, for a frame that leaves it out meanwhile.
+void prepareBeside(const ImageFill& image, std::int64_t version, const PictureLook& look, const QString& key) {
+    Job<QImage> source = sourceOf(image, version, look, Start::WhenNeeded);
+    library().preparing.insert_or_assign(key,
+                                         Job<QImage>([source, image, look, key, generation = library().generation] {
+                                             QImage picture = finish(source.get(), image, look);
+                                             announcePrepared(key, generation);
+                                             return picture;
+                                         }));
+}
+
+// A picture that another thread prepares, once it is ready; until then, nothing.
+std::optional<QImage> takeIfPrepared(const QString& key) {
+    auto& preparing = library().preparing;
+    const auto job = preparing.find(key);
+    if (job == preparing.end() || !job->second.isReady()) return std::nullopt;
+    QImage picture = job->second.get();
+    keep(key, picture);
+    preparing.erase(job);
+    return picture;
+}
+
 }  // namespace
 
 Size pictureSize(const ImageFill& image) {
@@ -207,35 +233,35 @@ void readAhead(const ImageFill& image, std::int64_t version, Size size, double c
     const double pixels = look.pixels.width * look.pixels.height;
     if (isStretchedAsPainted(look.pixels)) {
         if (pixels >= kFewestPixelsReadAhead)
-            decoded(sharpest(image, wholePixels(look.pixels)), version, std::launch::async);
+            decoded(sharpest(image, wholePixels(look.pixels)), version, Start::Beside);
         return;
     }
     auto& ahead = library().ahead;
     const QString key = keyOf(image, version, look);
-    if (library().prepared.contains(key) || ahead.contains(key)) return;
+    if (library().prepared.contains(key) || ahead.contains(key) || library().preparing.contains(key)) return;
+    if (pixels >= kFewestPixelsLeftOut) return prepareBeside(image, version, look, key);
     // A guess that no frame has taken is dropped once it is ready.
     if (ahead.size() >= kMostAhead) {
-        std::erase_if(ahead, [](const auto& job) {
-            return job.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
+        std::erase_if(ahead, [](const auto& job) { return job.second.isReady(); });
     }
     // The file is read by the same thread, and whoever needs it meanwhile waits for that instead of reading it again.
-    std::shared_future<QImage> source = sourceOf(image, version, look, std::launch::deferred);
-    ahead[key] = std::async(std::launch::async, [source, image, look] { return finish(source.get(), image, look); });
+    Job<QImage> source = sourceOf(image, version, look, Start::WhenNeeded);
+    ahead.insert_or_assign(key, Job<QImage>([source, image, look] { return finish(source.get(), image, look); }));
 }
 
 bool isStretchedAsPainted(Size pixels) {
     return pixels.width * pixels.height > kMostResampledPixels;
 }
 
-QImage preparedPicture(const ImageFill& image, std::int64_t version, const PictureLook& look) {
+std::optional<QImage> preparedPicture(const ImageFill& image, std::int64_t version, const PictureLook& look) {
     const QString key = keyOf(image, version, look);
     if (const QImage* cached = library().prepared.object(key)) return *cached;
+    if (library().preparing.contains(key)) return takeIfPrepared(key);
     auto& ahead = library().ahead;
     const auto guessed = ahead.find(key);
     QImage picture = guessed != ahead.end()
                          ? guessed->second.get()
-                         : finish(sourceOf(image, version, look, std::launch::deferred).get(), image, look);
+                         : finish(sourceOf(image, version, look, Start::WhenNeeded).get(), image, look);
     if (guessed != ahead.end()) ahead.erase(guessed);
     keep(key, picture);
     return picture;
@@ -249,26 +275,13 @@ std::optional<QImage> preparedAhead(const ImageFill& image, std::int64_t version
     look.isExact = true;
     const QString key = keyOf(image, version, look);
     if (const QImage* cached = library().prepared.object(key)) return *cached;
-    auto& preparing = library().preparing;
-    if (const auto job = preparing.find(key); job != preparing.end()) {
-        if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-        QImage picture = job->second.get();
-        keep(key, picture);
-        preparing.erase(job);
-        return picture;
-    }
-    std::shared_future<QImage> source = sourceOf(image, version, look, std::launch::deferred);
-    preparing[key] = std::async(std::launch::async, [source, image, look, key, generation = library().generation] {
-        QImage picture = finish(source.get(), image, look);
-        announcePrepared(key, generation);
-        return picture;
-    });
+    if (library().preparing.contains(key)) return takeIfPrepared(key);
+    prepareBeside(image, version, look, key);
     return std::nullopt;
 }
 
 bool isDecoded(const ImageFill& image, std::int64_t version, const PictureLook& look) {
-    return sourceOf(image, version, look, std::launch::deferred).wait_for(std::chrono::seconds(0)) ==
-           std::future_status::ready;
+    return sourceOf(image, version, look, Start::WhenNeeded).isReady();
 }
 
 bool picturesPending() {

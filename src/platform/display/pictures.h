@@ -27,15 +27,17 @@ struct PictureLook {
 };
 
 // Starts to read the file on other threads, and where it will be resampled, to prepare it for being shown untinted at
-// `size` (in content units) with corners of `cornerRadius`, so that both are ready for its first frame.
+// `size` (in content units) with corners of `cornerRadius`, so that both are ready for its first frame, or, for a large
+// picture, so that its first frame can leave it out until it is.
 void readAhead(const ImageFill& image, std::int64_t version, Size size, double cornerRadius);
 
 // Whether a picture is so large that resampling it would hold up its first frame. It keeps the size of its file,
 // unless that is more than twice what is needed.
 bool isStretchedAsPainted(Size pixels);
 
-// Null when the picture can't be read.
-QImage preparedPicture(const ImageFill& image, std::int64_t version, const PictureLook& look);
+// Null when the picture can't be read. Nothing while another thread prepares it, since it was read ahead and is so
+// large that the frame would wait for it: the stage is told when it is ready.
+std::optional<QImage> preparedPicture(const ImageFill& image, std::int64_t version, const PictureLook& look);
 
 // Whether a picture that is stretched as painted can be resampled to the size that it is shown at instead, on
 // another thread, so that painting it is a plain copy.

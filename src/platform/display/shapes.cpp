@@ -186,9 +186,10 @@ void Shape::drawPicture(const Canvas& canvas, const ImageFill& image) const {
     };
     const bool isUpright = isNearlyUpright(canvas.toPixels);
     if (isUpright && isCopied(size, pixels.size())) {
-        const QImage picture = preparedPicture(image, fileVersion_, copiedLook(size));
-        shows(canvas, picture);
-        return copyPicture(faded, corner, picture);
+        const auto picture = preparedPicture(image, fileVersion_, copiedLook(size));
+        if (!picture) return;
+        shows(canvas, *picture);
+        return copyPicture(faded, corner, *picture);
     }
 
     // A picture that is too large to resample in a frame is stretched as it is painted, unless it keeps its size: then
@@ -210,8 +211,9 @@ void Shape::drawPicture(const Canvas& canvas, const ImageFill& image) const {
         }
     }
 
-    const QImage picture = preparedPicture(image, fileVersion_, look);
-    if (picture.isNull()) return;
+    const auto prepared = preparedPicture(image, fileVersion_, look);
+    if (!prepared || prepared->isNull()) return;
+    const QImage& picture = *prepared;
     shows(canvas, picture);
     if (cornerRadius_ <= 0) return stretchPicture(faded, box, picture);
     QBrush brush(picture);

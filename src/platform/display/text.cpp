@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QTextLayout>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "platform/display/bands.h"
 #include "platform/display/fonts.h"
+#include "platform/loop/workers.h"
 
 namespace tessavo {
 namespace {
@@ -21,8 +23,9 @@ constexpr double kMostEnlargement = 1.15;
 
 // Turns letters drawn white on a clear ground into embossed ones: `color` over the highlight, which lies `shift` pixels
 // down and to the right, over the shadow, as far up and to the left. Blended here, since Qt would hand each blend of
-// the whole picture to its thread pool.
+// the whole picture to its thread pool; a large picture is split into bands of rows that threads of our own blend.
 QImage embossed(const QImage& letters, double shift, const EmbossColors& emboss, Color color) {
+    constexpr double kPixelsPerThread = 100'000;
     struct Ink {
         float red, green, blue, alpha;
     };
@@ -31,57 +34,81 @@ QImage embossed(const QImage& letters, double shift, const EmbossColors& emboss,
         const auto part = [&](double value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)) * alpha; };
         return Ink{part(ink.r), part(ink.g), part(ink.b), alpha};
     };
-    const Ink inks[] = {inkOf(emboss.highlight), inkOf(emboss.shadow), inkOf(color)};
+    const std::array<Ink, 3> inks{inkOf(emboss.highlight), inkOf(emboss.shadow), inkOf(color)};
     const int width = letters.width();
     const int height = letters.height();
     // With a clear border, so that the moved copies need no bounds.
     const int margin = static_cast<int>(std::ceil(shift)) + 1;
     const int stride = width + 2 * margin;
     std::vector<float> cover(static_cast<std::size_t>(stride) * (height + 2 * margin));
+    // Whether a row of the bordered cover has any ink: most rows of a text's picture lie between its lines.
+    std::vector<char> inked(static_cast<std::size_t>(height + 2 * margin));
     const auto rowOf = [&](int y) { return &cover[(static_cast<std::size_t>(y + margin) * stride) + margin]; };
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(letters.constScanLine(y));
-        float* out = rowOf(y);
-        for (int x = 0; x < width; ++x) out[x] = static_cast<float>(qAlpha(row[x])) / 255;
-    }
-    // A copy moved by `by` pixels down and right, which need not be whole, is read from four pixels.
+    inBands(height, 1.0 * width * height, kPixelsPerThread, [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(letters.constScanLine(y));
+            float* out = rowOf(y);
+            bool hasInk = false;
+            for (int x = 0; x < width; ++x) {
+                out[x] = static_cast<float>(qAlpha(row[x])) / 255;
+                hasInk |= out[x] != 0;
+            }
+            inked[y + margin] = static_cast<char>(hasInk);
+        }
+    });
+    // A copy moved by `by` pixels down and right, which need not be whole, is read from four pixels: two rows of it.
     struct Move {
         std::ptrdiff_t from;
         float part;
+        int rows;  // How many rows up the first row that it reads lies.
     };
     const auto moveOf = [&](double by) {
         const double whole = std::floor(by);
-        return Move{-static_cast<std::ptrdiff_t>(whole) * (stride + 1), static_cast<float>(by - whole)};
+        return Move{-static_cast<std::ptrdiff_t>(whole) * (stride + 1), static_cast<float>(by - whole),
+                    static_cast<int>(whole)};
     };
-    const Move moves[] = {moveOf(shift), moveOf(-shift)};
+    const std::array<Move, 2> moves{moveOf(shift), moveOf(-shift)};
     const auto moved = [&](const float* at, Move move) {
         const float* from = at + move.from;
         const float upper = from[0] * (1 - move.part) + from[-1] * move.part;
         const float lower = from[-stride] * (1 - move.part) + from[-stride - 1] * move.part;
         return upper * (1 - move.part) + lower * move.part;
     };
+    const auto isBlank = [&](int y) {
+        const auto rowIsInked = [&](int row) { return inked[row + margin] != 0; };
+        return !rowIsInked(y) && std::none_of(moves.begin(), moves.end(), [&](Move move) {
+            return rowIsInked(y - move.rows) || rowIsInked(y - move.rows - 1);
+        });
+    };
     const auto byte = [](float value) { return static_cast<int>(std::lround(value * 255)); };
     QImage picture(letters.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        const float* at = rowOf(y);
-        for (int x = 0; x < width; ++x, ++at) {
-            const float covers[] = {moved(at, moves[0]), moved(at, moves[1]), *at};
-            if (covers[0] + covers[1] + covers[2] == 0) {
-                row[x] = 0;
+    const auto blend = [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            if (isBlank(y)) {
+                std::fill(row, row + width, QRgb{0});
                 continue;
             }
-            Ink sum{};
-            for (int layer = 0; layer < 3; ++layer) {
-                const float kept = 1 - inks[layer].alpha * covers[layer];
-                sum = {inks[layer].red * covers[layer] + sum.red * kept,
-                       inks[layer].green * covers[layer] + sum.green * kept,
-                       inks[layer].blue * covers[layer] + sum.blue * kept,
-                       inks[layer].alpha * covers[layer] + sum.alpha * kept};
+            const float* at = rowOf(y);
+            for (int x = 0; x < width; ++x, ++at) {
+                const std::array<float, 3> covers{moved(at, moves[0]), moved(at, moves[1]), *at};
+                if (covers[0] + covers[1] + covers[2] == 0) {
+                    row[x] = 0;
+                    continue;
+                }
+                Ink sum{};
+                for (std::size_t layer = 0; layer < inks.size(); ++layer) {
+                    const float kept = 1 - inks[layer].alpha * covers[layer];
+                    sum = {inks[layer].red * covers[layer] + sum.red * kept,
+                           inks[layer].green * covers[layer] + sum.green * kept,
+                           inks[layer].blue * covers[layer] + sum.blue * kept,
+                           inks[layer].alpha * covers[layer] + sum.alpha * kept};
+                }
+                row[x] = qRgba(byte(sum.red), byte(sum.green), byte(sum.blue), byte(sum.alpha));
             }
-            row[x] = qRgba(byte(sum.red), byte(sum.green), byte(sum.blue), byte(sum.alpha));
         }
-    }
+    };
+    inBands(height, 1.0 * width * height, kPixelsPerThread, blend);
     return picture;
 }
 
@@ -128,16 +155,19 @@ public:
         const Box area = Matrix{.shift = corner}.map(lineBounds().grown(lineHeight_ / 2));
         const QSize pixels = (toQt(area).size() * canvas.pixelScale).toSize();
         const double scale = std::max(matrix.a, matrix.d);
-        if (options.fontSize * scale < kLargestKeptLetters || scale > kMostEnlargement * canvas.pixelScale ||
+        const bool isAtRest = matrix.isUpright() &&
+                              std::abs(matrix.a - canvas.pixelScale) + std::abs(matrix.d - canvas.pixelScale) < 1e-9;
+        // Small letters are drawn anew at every scale that they are shown at, which a zoom changes in every frame, so
+        // meanwhile they are stretched from their picture at rest.
+        const bool isLarge = options.fontSize * scale >= kLargestKeptLetters;
+        if ((!isLarge && (!canvas.isScaling || isAtRest)) || scale > kMostEnlargement * canvas.pixelScale ||
             1.0 * pixels.width() * pixels.height() > kMostKeptPixels) {
+            if (!isLarge) picture_ = {};
             return drawLetters(canvas, corner, options);
         }
         if (picture_.size() != pixels)
             picture_ = pictureOf(canvas, pixels, corner - Point{area.left, area.top}, options);
-        if (matrix.isUpright() &&
-            std::abs(matrix.a - canvas.pixelScale) + std::abs(matrix.d - canvas.pixelScale) < 1e-9) {
-            return copyPicture(canvas, toQt(matrix.map(area)).topLeft().toPoint(), picture_);
-        }
+        if (isAtRest) return copyPicture(canvas, toQt(matrix.map(area)).topLeft().toPoint(), picture_);
         stretchPicture(canvas, area, picture_);
     }
 
@@ -255,7 +285,7 @@ private:
     double widest_ = 0;
     double slack_ = 0;  // The share of a line's spare room that lies to its left.
     Size size_;
-    QImage picture_;  // Only of large letters.
+    QImage picture_;  // Of large letters, and of small ones while they are being zoomed.
 };
 
 Text::Text(Options options) : options_(std::move(options)) {
