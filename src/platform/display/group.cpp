@@ -1,10 +1,13 @@
 #include "platform/display/group.h"
 
+#include <QImage>
 #include <QPainterPath>
+#include <QtMath>
 #include <algorithm>
 
 #include "platform/display/canvas.h"
 #include "platform/display/pictures.h"
+#include "platform/display/stage.h"
 #include "platform/loop/loop.h"
 
 namespace tessavo {
@@ -12,8 +15,20 @@ namespace {
 
 // A screen's background lies at most this many groups deep in it; looking further would cost more than it saves.
 constexpr int kBackgroundDepth = 2;
+// A zoomed group is painted from its picture only where that saves more than it costs, and where the picture fits.
+constexpr double kFewestLayerPixels = 150'000;
+constexpr double kMostLayerPixels = 6e6;
+constexpr double kLeastLayerScale = 0.05;
 
 }  // namespace
+
+struct Group::Layer {
+    QImage picture;
+    Box area;  // In the group's own coordinates.
+    Point pixelsPerUnit;
+    std::uint64_t changes = 0;
+    std::uint64_t arrivals = 0;
+};
 
 Group::Group() {
     lifetime().onEnd([this] {
@@ -82,11 +97,47 @@ bool Group::fills(const Canvas& canvas, int depth) const {
 }
 
 void Group::draw(const Canvas& canvas) const {
+    if (isBeingScaled() && drawLayer(canvas)) return;
+    layer_.reset();
+    drawChildren(canvas);
+}
+
+void Group::drawChildren(const Canvas& canvas) const {
     for (std::size_t i = topmostThatFills(canvas, 0).value_or(0); i < children_.size(); ++i)
         children_[i]->paint(canvas);
 }
 
+// A zoom would draw every letter and resample every picture anew in every frame, so the group is painted once at the
+// scale that it has at rest, and that picture is stretched to the scale of the frame.
+bool Group::drawLayer(const Canvas& canvas) const {
+    const Matrix& toPixels = canvas.toPixels;
+    if (!toPixels.isUpright() || std::abs(xScale()) < kLeastLayerScale || std::abs(yScale()) < kLeastLayerScale)
+        return false;
+    const Point perUnit{std::abs(toPixels.a / xScale()), std::abs(toPixels.d / yScale())};
+    const Box area = paintedBounds();
+    const QSize pixels(qCeil(area.width() * perUnit.x), qCeil(area.height() * perUnit.y));
+    const double count = 1.0 * pixels.width() * pixels.height();
+    if (count < kFewestLayerPixels || count > kMostLayerPixels) return false;
+    const std::uint64_t arrivals = Stage::current().arrivals();
+    if (!layer_ || layer_->changes != changes_ || layer_->arrivals != arrivals || layer_->area != area ||
+        layer_->pixelsPerUnit != perUnit) {
+        // The children may ask for pictures and change nothing else while they are painted.
+        const std::uint64_t before = changes_;
+        QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHints(canvas.painter.renderHints());
+        const Matrix toLayer{perUnit.x, 0, 0, perUnit.y, {-area.left * perUnit.x, -area.top * perUnit.y}};
+        drawChildren({painter, toLayer, {0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}, canvas.pixelScale});
+        painter.end();
+        layer_ = std::make_unique<Layer>(Layer{std::move(picture), area, perUnit, before, arrivals});
+    }
+    canvas.begin().drawImage(toQt(area), layer_->picture);
+    return true;
+}
+
 std::optional<Box> Group::reach(const Matrix& toPixels) const {
+    if (isBeingScaled()) return Node::reach(toPixels);
     std::optional<Box> all;
     for (const auto& child : children_) {
         if (!child->isPainted()) continue;

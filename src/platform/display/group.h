@@ -56,16 +56,23 @@ protected:
     [[nodiscard]] bool fills(const Canvas& canvas, int depth) const override;
     bool hit(Point local, std::vector<Handle<Node>>& hits) override;
     [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override;
-    [[nodiscard]] bool isPaintedAsOne() const override { return false; }
+    // While a transition changes its scale, a group is painted from a picture of itself at rest.
+    [[nodiscard]] bool isPaintedAsOne() const override { return isBeingScaled(); }
+    void drawChildren(const Canvas& canvas) const;
 
 private:
     friend class Node;
+    struct Layer;
 
     void attach(std::unique_ptr<Node> node, std::size_t index);
     std::unique_ptr<Node> release(Node& node);
     [[nodiscard]] std::optional<std::size_t> topmostThatFills(const Canvas& canvas, int depth) const;
+    // Paints the group from its picture at rest, made anew when something inside has changed; false where it can't.
+    bool drawLayer(const Canvas& canvas) const;
 
     std::vector<std::unique_ptr<Node>> children_;
+    mutable std::uint64_t changes_ = 0;  // Of what lies inside the group, as its layer needs to know.
+    mutable std::unique_ptr<Layer> layer_;
 };
 
 // A group of a fixed size, centred on its origin, outside of which its children are neither seen nor hit.

@@ -74,6 +74,10 @@ void Node::invalidate() const {
 
 void Node::damage() const {
     if (!Stage::exists() || !isPainted()) return;
+    // A picture that is worked out as one is worked out again.
+    for (const Group* above = parent_; above; above = above->parent_) {
+        if (above->isPaintedAsOne()) ++above->changes_;
+    }
     Stage& stage = Stage::current();
     if (stage.repaintsAll()) return;
     // What lies inside a picture that is worked out as one, such as a blurred one, changes all of that picture.
@@ -197,7 +201,7 @@ Canvas Node::enter(const Canvas& outer) const {
     Canvas inner = outer;
     inner.toPixels = outer.toPixels * matrix();
     inner.alpha = outer.alpha * alpha();
-    inner.isScaling = outer.isScaling || scalings_ > 0;
+    inner.isScaling = outer.isScaling || isBeingScaled();
     return inner;
 }
 

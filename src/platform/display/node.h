@@ -129,6 +129,8 @@ protected:
     [[nodiscard]] virtual std::optional<Box> reach(const Matrix& toPixels) const;
     // Whether the node's pixels are worked out as one, rather than as those of its children.
     [[nodiscard]] virtual bool isPaintedAsOne() const { return true; }
+    // Whether a transition is changing the node's scale now.
+    [[nodiscard]] bool isBeingScaled() const { return scalings_ > 0; }
 
     // A box of that size around the origin, as the anchor places it.
     [[nodiscard]] Box anchored(Size size) const;

@@ -333,6 +333,7 @@ QImage blurredAlong(const QImage& picture, BlurPass pass, Qt::Orientation axis) 
 }
 
 void forgetPictures() {
+    dropQueuedJobs();
     library().preparing.clear();
     library().ahead.clear();
     ++library().generation;

@@ -77,6 +77,7 @@ bool Stage::needsPaint() const {
 }
 
 void Stage::picturesArrived() {
+    ++arrivals_;
     isInvalidated_ = repaintsAll_ = true;
     onNeedsPaint();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,8 @@ public:
     [[nodiscard]] bool needsPaint() const;
     Callback<> onNeedsPaint;
     void picturesArrived();
+    // Counts the arrivals, so that a picture worked out from others knows when it has to be worked out again.
+    [[nodiscard]] std::uint64_t arrivals() const { return arrivals_; }
     // Waits until the pictures that the last frame left out are ready, so that the next one shows them.
     static void awaitPictures();
 
@@ -76,6 +79,7 @@ private:
 
     Size content_;
     Screen screen_;
+    std::uint64_t arrivals_ = 0;
     bool isInvalidated_ = true;
     // The window's last frame: where it went on the device, how the content was mapped there, and what has changed.
     Box frame_;

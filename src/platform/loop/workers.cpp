@@ -15,10 +15,12 @@ unsigned threadCount() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, kMostThreads);
 }
 
-// Qt scales and converts large pictures on its own pool of threads, which it makes as it needs them: they are made
-// beforehand, so that no frame waits for one to start.
+// Qt scales and converts large pictures on its own pool of threads, which it makes as it needs them and lets go after
+// half a minute of rest: they are made beforehand and kept for an hour, so that no frame waits for one to start.
 void startQtThreads() {
+    constexpr int kHour = 3'600'000;
     QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setExpiryTimeout(kHour);
     for (int i = 0; i < pool.maxThreadCount(); ++i) pool.start([] {});
 }
 
@@ -44,6 +46,12 @@ public:
         waiting_.notify_one();
     }
 
+    void drop() {
+        std::unique_lock lock(mutex_);
+        jobs_.clear();
+        idle_.wait(lock, [&] { return busy_ == 0; });
+    }
+
 private:
     void serve(const std::stop_token& stop) {
         while (true) {
@@ -54,13 +62,22 @@ private:
                 if (stop.stop_requested()) return;
                 run = std::move(jobs_.front());
                 jobs_.pop_front();
+                ++busy_;
             }
             run();
+            {
+                const std::scoped_lock lock(mutex_);
+                run = {};
+                --busy_;
+            }
+            idle_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable_any waiting_;
+    std::condition_variable idle_;
+    int busy_ = 0;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::jthread> threads_;  // Last, so that they end before what they use.
 };
@@ -74,6 +91,10 @@ Threads& threads() {
 
 void detail::queue(std::function<void()> run) {
     threads().queue(std::move(run));
+}
+
+void dropQueuedJobs() {
+    threads().drop();
 }
 
 void inBands(int count, double cost, double costPerThread, const std::function<void(int, int)>& work) {

@@ -201,6 +201,54 @@ TEST_F(Display, AFramePaintedInPartEqualsTheSameFramePaintedWhole) {
     }
 }
 
+// A zoomed group is painted from a picture of itself at rest, which is made again when something inside it changes.
+TEST_F(Display, AZoomedGroupShowsWhatChangesInsideIt) {
+    struct Change {
+        const char* name;
+        void (*apply)(Rect& shape, Text& label);
+    };
+    const Change changes[] = {
+        {"moved", [](Rect& shape, Text&) { shape.setPosition(shape.x() + 37.3, shape.y() + 11.6); }},
+        {"faded", [](Rect& shape, Text&) { shape.setAlpha(0.4); }},
+        {"removed", [](Rect& shape, Text&) { shape.clean(); }},
+        {"shortened", [](Rect&, Text& label) { label.setText("W"); }},
+    };
+    const auto whole = [] {
+        const Size size = stage().screen().size;
+        QImage frame(qRound(size.width), qRound(size.height), QImage::Format_RGB32);
+        QPainter painter(&frame);
+        stage().paint(painter, {0, 0, size.width, size.height});
+        return frame;
+    };
+    // Two pages side by side zoom alike, and one of them changes before the zoom, the other one halfway through it.
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        layer.cleanChildren();
+        layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+        std::vector<std::pair<Rect*, Text*>> parts;
+        for (const double left : {0.0, 320.0}) {
+            auto& page = layer.add<Group>();
+            page.add<Rect>({280, 600}).fill({0.9, 0.9, 0.8}).setPosition(160, 480);
+            auto& shape = page.add<Rect>({120, 80, 16});
+            shape.fill({1, 0, 0}).stroke(kWhite, 3).setPosition(100.4, 300.7);
+            auto& label = page.add<Text>({.text = "WWWWW", .fontSize = 40, .color = kBlack});
+            label.setPosition(160, 500);
+            page.setX(left).setScale(0.5);
+            page.to({.scale = 1, .time = 400ms});
+            parts.emplace_back(&shape, &label);
+        }
+        change.apply(*parts[1].first, *parts[1].second);
+        app.advance(100ms);
+        app.paint();
+        change.apply(*parts[0].first, *parts[0].second);
+        app.advance(100ms);
+        app.paint();
+        const QImage frame = whole();
+        EXPECT_EQ(*app.frame(), frame) << "A frame painted in part differs from the frame painted whole";
+        EXPECT_EQ(frame.copy(0, 0, 320, 960), frame.copy(320, 0, 320, 960));
+    }
+}
+
 // A zoom would draw every letter anew in every frame, so meanwhile the letters are stretched from their picture at
 // rest; the frame after the zoom draws them as before it.
 TEST_F(Display, ZoomedLettersAreDrawnAsBeforeOnceTheZoomEnds) {
