@@ -13,6 +13,27 @@ namespace {
 
 using testing::ElementsAre;
 
+// What may change between two frames.
+struct Change {
+    const char* name;
+    void (*apply)(Rect& shape, Text& label);
+};
+const Change changes[] = {
+    {"moved", [](Rect& shape, Text&) { shape.setPosition(shape.x() + 37.3, shape.y() + 11.6); }},
+    {"faded", [](Rect& shape, Text&) { shape.setAlpha(0.4); }},
+    {"removed", [](Rect& shape, Text&) { shape.clean(); }},
+    {"shortened", [](Rect&, Text& label) { label.setText("W"); }},
+};
+
+// The frame painted whole, as a window that had lost its pixels would paint it.
+QImage whole() {
+    const Size size = stage().screen().size;
+    QImage frame(qRound(size.width), qRound(size.height), QImage::Format_RGB32);
+    QPainter painter(&frame);
+    stage().paint(painter, {0, 0, size.width, size.height});
+    return frame;
+}
+
 class Display : public testing::Test {
 protected:
     QImage picture() {
@@ -160,23 +181,6 @@ TEST_F(Display, AMissingPictureWarnsOnceAndDrawsNothing) {
 // A frame repaints only where something has changed, and must end up as the same frame painted whole: where a node
 // was and where it is, also when it lies inside a picture that is worked out as one.
 TEST_F(Display, AFramePaintedInPartEqualsTheSameFramePaintedWhole) {
-    struct Change {
-        const char* name;
-        void (*apply)(Rect& shape, Text& label);
-    };
-    const Change changes[] = {
-        {"moved", [](Rect& shape, Text&) { shape.setPosition(shape.x() + 37.3, shape.y() + 11.6); }},
-        {"faded", [](Rect& shape, Text&) { shape.setAlpha(0.4); }},
-        {"removed", [](Rect& shape, Text&) { shape.clean(); }},
-        {"shortened", [](Rect&, Text& label) { label.setText("W"); }},
-    };
-    const auto whole = [] {
-        const Size size = stage().screen().size;
-        QImage frame(qRound(size.width), qRound(size.height), QImage::Format_RGB32);
-        QPainter painter(&frame);
-        stage().paint(painter, {0, 0, size.width, size.height});
-        return frame;
-    };
     for (const bool isBlurred : {false, true}) {
         for (const Change& change : changes) {
             SCOPED_TRACE(std::string(change.name) + (isBlurred ? " inside a blurred group" : ""));
@@ -203,23 +207,6 @@ TEST_F(Display, AFramePaintedInPartEqualsTheSameFramePaintedWhole) {
 
 // A zoomed group is painted from a picture of itself at rest, which is made again when something inside it changes.
 TEST_F(Display, AZoomedGroupShowsWhatChangesInsideIt) {
-    struct Change {
-        const char* name;
-        void (*apply)(Rect& shape, Text& label);
-    };
-    const Change changes[] = {
-        {"moved", [](Rect& shape, Text&) { shape.setPosition(shape.x() + 37.3, shape.y() + 11.6); }},
-        {"faded", [](Rect& shape, Text&) { shape.setAlpha(0.4); }},
-        {"removed", [](Rect& shape, Text&) { shape.clean(); }},
-        {"shortened", [](Rect&, Text& label) { label.setText("W"); }},
-    };
-    const auto whole = [] {
-        const Size size = stage().screen().size;
-        QImage frame(qRound(size.width), qRound(size.height), QImage::Format_RGB32);
-        QPainter painter(&frame);
-        stage().paint(painter, {0, 0, size.width, size.height});
-        return frame;
-    };
     // Two pages side by side zoom alike, and one of them changes before the zoom, the other one halfway through it.
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
@@ -263,12 +250,7 @@ TEST_F(Display, ZoomedLettersAreDrawnAsBeforeOnceTheZoomEnds) {
     page.to({.scale = 0.8, .time = 200ms});
     app.advance(90ms);
     app.paint();
-    const Size size = stage().screen().size;
-    QImage whole(qRound(size.width), qRound(size.height), QImage::Format_RGB32);
-    QPainter painter(&whole);
-    stage().paint(painter, {0, 0, size.width, size.height});
-    painter.end();
-    EXPECT_EQ(*app.frame(), whole) << "A frame painted in part differs from the frame painted whole";
+    EXPECT_EQ(*app.frame(), whole()) << "A frame painted in part differs from the frame painted whole";
     EXPECT_NE(*app.frame(), before);
 
     app.advance(200ms);
