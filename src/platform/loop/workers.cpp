@@ -1,8 +1,10 @@
 #include "platform/loop/workers.h"
 
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -24,62 +26,66 @@ void startQtThreads() {
     for (int i = 0; i < pool.maxThreadCount(); ++i) pool.start([] {});
 }
 
+// The threads are Qt's, so that what Qt keeps for each thread, such as the fonts that were used there, goes when they
+// end: when the stage that their jobs are for ends, and they are made again for the next one.
 class Threads {
 public:
-    Threads() {
-        startQtThreads();
-        for (unsigned i = 0; i < threadCount(); ++i)
-            threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
-    }
+    Threads() = default;
     Threads(const Threads&) = delete;
     Threads& operator=(const Threads&) = delete;
-    ~Threads() {
-        for (auto& thread : threads_) thread.request_stop();
-        waiting_.notify_all();
-    }
+    ~Threads() { end(); }
 
     void queue(std::function<void()> run) {
         {
             const std::scoped_lock lock(mutex_);
+            if (threads_.empty()) start();
             jobs_.push_back(std::move(run));
         }
         waiting_.notify_one();
     }
 
-    void drop() {
-        std::unique_lock lock(mutex_);
-        jobs_.clear();
-        idle_.wait(lock, [&] { return busy_ == 0; });
+    // Forgets the jobs that no thread has started, and waits for the others.
+    void end() {
+        {
+            const std::scoped_lock lock(mutex_);
+            jobs_.clear();
+            isEnding_ = true;
+        }
+        waiting_.notify_all();
+        for (const auto& thread : threads_) thread->wait();
+        const std::scoped_lock lock(mutex_);
+        threads_.clear();
+        isEnding_ = false;
     }
 
 private:
-    void serve(const std::stop_token& stop) {
+    void start() {
+        startQtThreads();
+        for (unsigned i = 0; i < threadCount(); ++i) {
+            threads_.emplace_back(QThread::create([this] { serve(); }));
+            threads_.back()->start();
+        }
+    }
+
+    void serve() {
         while (true) {
             std::function<void()> run;
             {
                 std::unique_lock lock(mutex_);
-                waiting_.wait(lock, stop, [&] { return !jobs_.empty(); });
-                if (stop.stop_requested()) return;
+                waiting_.wait(lock, [&] { return isEnding_ || !jobs_.empty(); });
+                if (isEnding_) return;
                 run = std::move(jobs_.front());
                 jobs_.pop_front();
-                ++busy_;
             }
             run();
-            {
-                const std::scoped_lock lock(mutex_);
-                run = {};
-                --busy_;
-            }
-            idle_.notify_all();
         }
     }
 
     std::mutex mutex_;
-    std::condition_variable_any waiting_;
-    std::condition_variable idle_;
-    int busy_ = 0;
+    std::condition_variable waiting_;
     std::deque<std::function<void()>> jobs_;
-    std::vector<std::jthread> threads_;  // Last, so that they end before what they use.
+    bool isEnding_ = false;
+    std::vector<std::unique_ptr<QThread>> threads_;
 };
 
 Threads& threads() {
@@ -94,7 +100,7 @@ void detail::queue(std::function<void()> run) {
 }
 
 void dropQueuedJobs() {
-    threads().drop();
+    threads().end();
 }
 
 void inBands(int count, double cost, double costPerThread, const std::function<void(int, int)>& work) {

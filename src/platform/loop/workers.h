@@ -80,8 +80,8 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// Lets the threads of the app's own forget the jobs that they have not started, and waits for those that they have:
-// what is still needed is done by whoever needs it. For the end of what the jobs belong to.
+// Lets the threads of the app's own forget the jobs that they have not started, waits for those that they have, and
+// ends the threads: what is still needed is done by whoever needs it. For the end of what the jobs belong to.
 void dropQueuedJobs();
 
 // Calls `work(first, end)` for bands of [0, count) that together cover it, on as many threads as `cost` (in units of
