@@ -225,11 +225,13 @@ std::int64_t pictureVersion(const ImageFill& image) {
     return 0;
 }
 
-void readAhead(const ImageFill& image, std::int64_t version, Size size, double cornerRadius) {
+void readAhead(const ImageFill& image, std::int64_t version, Size size, double cornerRadius, Color tint) {
     if (!Stage::exists()) return;
     const double scale = stage().screen().size.width / stage().visibleArea().width();
-    const PictureLook look{
-        .pixels = {size.width * scale, size.height * scale}, .pixelScale = scale, .cornerRadius = cornerRadius * scale};
+    const PictureLook look{.pixels = {size.width * scale, size.height * scale},
+                           .tint = tint,
+                           .pixelScale = scale,
+                           .cornerRadius = cornerRadius * scale};
     const double pixels = look.pixels.width * look.pixels.height;
     if (isStretchedAsPainted(look.pixels)) {
         if (pixels >= kFewestPixelsReadAhead)

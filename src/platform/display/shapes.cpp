@@ -86,15 +86,26 @@ Shape& Shape::fillGradient(Gradient gradient) {
 
 Shape& Shape::fillImage(ImageFill image) {
     fileVersion_ = pictureVersion(image);
-    readAhead(image, fileVersion_, size_, std::min({cornerRadius_, size_.width / 2, size_.height / 2}));
     paint_ = std::move(image);
-    return tint(kWhite);
+    color_ = kWhite;
+    readPictureAhead();
+    invalidate();
+    return *this;
 }
 
 Shape& Shape::tint(Color color) {
+    const bool isNewTint = color.withAlpha(1) != color_.withAlpha(1);
     color_ = color;
+    if (isNewTint) readPictureAhead();
     invalidate();
     return *this;
+}
+
+// Most pictures are tinted, sized or both once they have been given, and all before their first frame.
+void Shape::readPictureAhead() const {
+    if (const auto* picture = image())
+        readAhead(*picture, fileVersion_, size_, std::min({cornerRadius_, size_.width / 2, size_.height / 2}),
+                  color_.withAlpha(1));
 }
 
 Shape& Shape::stroke(Color color, double width) {
@@ -111,7 +122,10 @@ Shape& Shape::vignette(double radius) {
 }
 
 Shape& Shape::setSize(double width, double height) {
-    size_ = {usable(width), usable(height)};
+    const Size size{usable(width), usable(height)};
+    if (size == size_) return *this;
+    size_ = size;
+    readPictureAhead();
     invalidate();
     return *this;
 }

@@ -62,6 +62,7 @@ private:
     void drawPicture(const Canvas& canvas, const ImageFill& image) const;
     void drawVignette(const Canvas& canvas) const;
     void shows(const Canvas& canvas, const QImage& picture) const;
+    void readPictureAhead() const;
 
     Size size_;
     double cornerRadius_;
