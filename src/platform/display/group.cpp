@@ -98,6 +98,7 @@ bool Group::fills(const Canvas& canvas, int depth) const {
 
 void Group::draw(const Canvas& canvas) const {
     if (isBeingScaled() && drawLayer(canvas)) return;
+    if (!isBeingScaled()) zoomedSince_.reset();
     layer_.reset();
     drawChildren(canvas);
 }
@@ -118,6 +119,10 @@ bool Group::drawLayer(const Canvas& canvas) const {
     const QSize pixels(qCeil(area.width() * perUnit.x), qCeil(area.height() * perUnit.y));
     const double count = 1.0 * pixels.width() * pixels.height();
     if (count < kFewestLayerPixels || count > kMostLayerPixels) return false;
+    // The frame that starts a zoom often builds what it zooms too, so it paints the group directly, at its small scale.
+    const std::uint64_t frame = Stage::current().frames();
+    if (!zoomedSince_) zoomedSince_ = frame;
+    if (!layer_ && *zoomedSince_ == frame) return false;
     const std::uint64_t arrivals = Stage::current().arrivals();
     if (!layer_ || layer_->changes != changes_ || layer_->arrivals != arrivals || layer_->area != area ||
         layer_->pixelsPerUnit != perUnit) {

@@ -94,6 +94,7 @@ void Stage::paint(QPainter& painter, const Box& pixels) {
 }
 
 void Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost) {
+    ++frames_;
     const bool isWhole = repaintsAll_ || pixels != frame_;
     std::optional<Box> area = changed_;
     if (lost.width() > 0 && lost.height() > 0) area = area ? area->united(lost) : lost;

@@ -53,6 +53,8 @@ public:
     void picturesArrived();
     // Counts the arrivals, so that a picture worked out from others knows when it has to be worked out again.
     [[nodiscard]] std::uint64_t arrivals() const { return arrivals_; }
+    // Counts the window's frames.
+    [[nodiscard]] std::uint64_t frames() const { return frames_; }
     // Waits until the pictures that the last frame left out are ready, so that the next one shows them.
     static void awaitPictures();
 
@@ -80,6 +82,7 @@ private:
     Size content_;
     Screen screen_;
     std::uint64_t arrivals_ = 0;
+    std::uint64_t frames_ = 0;
     bool isInvalidated_ = true;
     // The window's last frame: where it went on the device, how the content was mapped there, and what has changed.
     Box frame_;
