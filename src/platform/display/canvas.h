@@ -22,8 +22,6 @@ struct Canvas {
     Box visible = clip;
     // Whether this is the window's own frame, so that the nodes remember where they have left their pixels.
     bool isFrame = false;
-    // Whether a transition is changing the scale of the node or of a group above it.
-    bool isScaling = false;
 
     // The painter, set up to draw in the node's own coordinates.
     [[nodiscard]] QPainter& begin() const {

@@ -201,7 +201,6 @@ Canvas Node::enter(const Canvas& outer) const {
     Canvas inner = outer;
     inner.toPixels = outer.toPixels * matrix();
     inner.alpha = outer.alpha * alpha();
-    inner.isScaling = outer.isScaling || isBeingScaled();
     return inner;
 }
 

@@ -155,19 +155,16 @@ public:
         const Box area = Matrix{.shift = corner}.map(lineBounds().grown(lineHeight_ / 2));
         const QSize pixels = (toQt(area).size() * canvas.pixelScale).toSize();
         const double scale = std::max(matrix.a, matrix.d);
-        const bool isAtRest = matrix.isUpright() &&
-                              std::abs(matrix.a - canvas.pixelScale) + std::abs(matrix.d - canvas.pixelScale) < 1e-9;
-        // Small letters are drawn anew at every scale that they are shown at, which a zoom changes in every frame, so
-        // meanwhile they are stretched from their picture at rest.
-        const bool isLarge = options.fontSize * scale >= kLargestKeptLetters;
-        if ((!isLarge && (!canvas.isScaling || isAtRest)) || scale > kMostEnlargement * canvas.pixelScale ||
+        if (options.fontSize * scale < kLargestKeptLetters || scale > kMostEnlargement * canvas.pixelScale ||
             1.0 * pixels.width() * pixels.height() > kMostKeptPixels) {
-            if (!isLarge) picture_ = {};
             return drawLetters(canvas, corner, options);
         }
         if (picture_.size() != pixels)
             picture_ = pictureOf(canvas, pixels, corner - Point{area.left, area.top}, options);
-        if (isAtRest) return copyPicture(canvas, toQt(matrix.map(area)).topLeft().toPoint(), picture_);
+        if (matrix.isUpright() &&
+            std::abs(matrix.a - canvas.pixelScale) + std::abs(matrix.d - canvas.pixelScale) < 1e-9) {
+            return copyPicture(canvas, toQt(matrix.map(area)).topLeft().toPoint(), picture_);
+        }
         stretchPicture(canvas, area, picture_);
     }
 
@@ -285,7 +282,7 @@ private:
     double widest_ = 0;
     double slack_ = 0;  // The share of a line's spare room that lies to its left.
     Size size_;
-    QImage picture_;  // Of large letters, and of small ones while they are being zoomed.
+    QImage picture_;  // Only of large letters.
 };
 
 Text::Text(Options options) : options_(std::move(options)) {

@@ -236,28 +236,6 @@ TEST_F(Display, AZoomedGroupShowsWhatChangesInsideIt) {
     }
 }
 
-// A zoom would draw every letter anew in every frame, so meanwhile the letters are stretched from their picture at
-// rest; the frame after the zoom draws them as before it.
-TEST_F(Display, ZoomedLettersAreDrawnAsBeforeOnceTheZoomEnds) {
-    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
-    auto& page = layer.add<Group>();
-    page.add<Text>({.text = "Wander far", .fontSize = 30}).setPosition(320, 480);
-    page.setScale(0.8);
-    app.paint();
-    const QImage before = *app.frame();
-
-    page.setScale(0.4);
-    page.to({.scale = 0.8, .time = 200ms});
-    app.advance(90ms);
-    app.paint();
-    EXPECT_EQ(*app.frame(), whole()) << "A frame painted in part differs from the frame painted whole";
-    EXPECT_NE(*app.frame(), before);
-
-    app.advance(200ms);
-    app.paint();
-    EXPECT_EQ(*app.frame(), before);
-}
-
 TEST_F(Display, NothingWakesOrPaintsOnceTheTransitionsAreOver) {
     auto& box = layer.add<Rect>({10, 10});
     box.to({.x = 100, .time = 300ms});
