@@ -124,9 +124,12 @@ bool Group::drawLayer(const Canvas& canvas) const {
     if (!zoomedSince_) zoomedSince_ = frame;
     if (!layer_ && *zoomedSince_ == frame) return false;
     const std::uint64_t arrivals = Stage::current().arrivals();
+    // The scale at rest is worked out from the frame's, so it may differ in its last digits from one frame to the next.
+    const auto isNear = [](double one, double other) { return std::abs(one - other) <= 1e-9 * std::abs(other); };
     if (!layer_ || layer_->changes != changes_ || layer_->arrivals != arrivals || layer_->area != area ||
-        layer_->pixelsPerUnit != perUnit) {
-        // The children may ask for pictures and change nothing else while they are painted.
+        !isNear(layer_->pixelsPerUnit.x, perUnit.x) || !isNear(layer_->pixelsPerUnit.y, perUnit.y)) {
+        // A child that asks for another frame while it is painted, such as one that leaves a picture out, has the
+        // picture made again in that frame.
         const std::uint64_t before = changes_;
         QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
