@@ -140,7 +140,11 @@ void Node::start(const Lifetime& running, const Transition& transition) {
     }
     if (targets[kXScale] || targets[kYScale]) {
         ++scalings_;
-        running.onEnd([this] { --scalings_; });
+        // A group that was painted from its picture meanwhile is painted directly again, also when the zoom is stopped.
+        running.onEnd([this] {
+            --scalings_;
+            invalidate();
+        });
     }
 
     const auto valueAt = [easing = transition.easing, custom = transition.customEasing,
