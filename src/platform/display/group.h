@@ -60,6 +60,10 @@ protected:
     // While a transition changes its scale, a group is painted from a picture of itself at rest.
     [[nodiscard]] bool isPaintedAsOne() const override { return isBeingScaled(); }
     void drawChildren(const Canvas& canvas) const;
+    // A group that was painted from its picture is painted directly again, also when its zoom is stopped.
+    void stoppedScaling() const override {
+        if (layer_) invalidate();
+    }
 
 private:
     friend class Node;

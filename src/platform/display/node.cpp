@@ -140,10 +140,8 @@ void Node::start(const Lifetime& running, const Transition& transition) {
     }
     if (targets[kXScale] || targets[kYScale]) {
         ++scalings_;
-        // A group that was painted from its picture meanwhile is painted directly again, also when the zoom is stopped.
         running.onEnd([this] {
-            --scalings_;
-            invalidate();
+            if (--scalings_ == 0) stoppedScaling();
         });
     }
 

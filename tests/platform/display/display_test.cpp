@@ -236,6 +236,22 @@ TEST_F(Display, AZoomedGroupShowsWhatChangesInsideIt) {
     }
 }
 
+TEST_F(Display, AZoomThatIsStoppedLeavesItsGroupPaintedDirectly) {
+    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+    auto& page = layer.add<Group>();
+    page.add<Rect>({500, 600}).fill({0.9, 0.9, 0.8}).setPosition(320, 480);
+    page.add<Text>({.text = "WWWWWW", .fontSize = 40, .color = kBlack}).setPosition(320, 500);
+    page.setScale(0.5);
+    page.to({.scale = 1, .time = 400ms});
+    for (const Millis step : {50ms, 50ms}) {
+        app.advance(step);
+        app.paint();
+    }
+    page.stopTransitions();
+    app.paint();
+    EXPECT_EQ(*app.frame(), whole());
+}
+
 TEST_F(Display, NothingWakesOrPaintsOnceTheTransitionsAreOver) {
     auto& box = layer.add<Rect>({10, 10});
     box.to({.x = 100, .time = 300ms});
