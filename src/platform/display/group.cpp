@@ -9,6 +9,7 @@
 #include "platform/display/pictures.h"
 #include "platform/display/stage.h"
 #include "platform/loop/loop.h"
+#include "platform/loop/workers.h"
 
 namespace tessavo {
 namespace {
@@ -20,9 +21,17 @@ constexpr double kFewestLayerPixels = 150'000;
 constexpr double kMostLayerPixels = 6e6;
 constexpr double kLeastLayerScale = 0.05;
 
+QImage blankPicture(QSize pixels) {
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
 }  // namespace
 
 struct Group::Layer {
+    // Cleared beside the app's thread while the zoom's first frame is painted directly, for the second frame.
+    std::optional<Job<QImage>> blank;
     QImage picture;
     Box area;  // In the group's own coordinates.
     Point pixelsPerUnit;
@@ -99,8 +108,13 @@ bool Group::fills(const Canvas& canvas, int depth) const {
 void Group::draw(const Canvas& canvas) const {
     if (isBeingScaled() && drawLayer(canvas)) return;
     if (!isBeingScaled()) zoomedSince_.reset();
-    layer_.reset();
+    // Kept only while the zoom's first frame is painted directly, since its picture is being made ready.
+    if (!layer_ || !layer_->blank || !isBeingScaled()) layer_.reset();
     drawChildren(canvas);
+}
+
+void Group::stoppedScaling() const {
+    if (layer_ && !layer_->picture.isNull()) invalidate();
 }
 
 void Group::drawChildren(const Canvas& canvas) const {
@@ -122,23 +136,39 @@ bool Group::drawLayer(const Canvas& canvas) const {
     // The frame that starts a zoom often builds what it zooms too, so it paints the group directly, at its small scale.
     const std::uint64_t frame = Stage::current().frames();
     if (!zoomedSince_) zoomedSince_ = frame;
-    if (!layer_ && *zoomedSince_ == frame) return false;
+    if (!layer_) layer_ = std::make_unique<Layer>();
+    if (layer_->picture.isNull() && *zoomedSince_ == frame) {
+        // Meanwhile its picture is made ready beside the app's thread.
+        layer_->blank.emplace([pixels] { return blankPicture(pixels); });
+        return false;
+    }
     const std::uint64_t arrivals = Stage::current().arrivals();
     // The scale at rest is worked out from the frame's, so it may differ in its last digits from one frame to the next.
     const auto isNear = [](double one, double other) { return std::abs(one - other) <= 1e-9 * std::abs(other); };
-    if (!layer_ || layer_->changes != changes_ || layer_->arrivals != arrivals || layer_->area != area ||
-        !isNear(layer_->pixelsPerUnit.x, perUnit.x) || !isNear(layer_->pixelsPerUnit.y, perUnit.y)) {
+    if (layer_->picture.isNull() || layer_->changes != changes_ || layer_->arrivals != arrivals ||
+        layer_->area != area || !isNear(layer_->pixelsPerUnit.x, perUnit.x) ||
+        !isNear(layer_->pixelsPerUnit.y, perUnit.y)) {
         // A child that asks for another frame while it is painted, such as one that leaves a picture out, has the
         // picture made again in that frame.
         const std::uint64_t before = changes_;
-        QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
+        // The picture of the frame before is cleared and painted again in place, which is quicker than a new one.
+        QImage picture = std::exchange(layer_->picture, {});
+        if (picture.size() == pixels) {
+            picture.fill(Qt::transparent);
+        } else if (layer_->blank) {
+            picture = std::exchange(layer_->blank, std::nullopt)->get();
+        }
+        if (picture.size() != pixels) picture = blankPicture(pixels);
         QPainter painter(&picture);
         painter.setRenderHints(canvas.painter.renderHints());
         const Matrix toLayer{perUnit.x, 0, 0, perUnit.y, {-area.left * perUnit.x, -area.top * perUnit.y}};
         drawChildren({painter, toLayer, {0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}, canvas.pixelScale});
         painter.end();
-        layer_ = std::make_unique<Layer>(Layer{std::move(picture), area, perUnit, before, arrivals});
+        *layer_ = Layer{.picture = std::move(picture),
+                        .area = area,
+                        .pixelsPerUnit = perUnit,
+                        .changes = before,
+                        .arrivals = arrivals};
     }
     canvas.begin().drawImage(toQt(area), layer_->picture);
     return true;

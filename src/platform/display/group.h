@@ -61,9 +61,7 @@ protected:
     [[nodiscard]] bool isPaintedAsOne() const override { return isBeingScaled(); }
     void drawChildren(const Canvas& canvas) const;
     // A group that was painted from its picture is painted directly again, also when its zoom is stopped.
-    void stoppedScaling() const override {
-        if (layer_) invalidate();
-    }
+    void stoppedScaling() const override;
 
 private:
     friend class Node;
