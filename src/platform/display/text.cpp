@@ -21,10 +21,11 @@ constexpr double kLargestKeptLetters = 64;
 constexpr double kMostKeptPixels = 3e6;
 constexpr double kMostEnlargement = 1.15;
 
-// Turns letters drawn white on a clear ground into embossed ones: `color` over the highlight, which lies `shift` pixels
-// down and to the right, over the shadow, as far up and to the left. Blended here, since Qt would hand each blend of
-// the whole picture to its thread pool; a large picture is split into bands of rows that threads of our own blend.
-QImage embossed(const QImage& letters, double shift, const EmbossColors& emboss, Color color) {
+// Turns letters drawn white on a clear ground into embossed ones, in place: `color` over the highlight, which lies
+// `shift` pixels down and to the right, over the shadow, as far up and to the left. Blended here, since Qt would hand
+// each blend of the whole picture to its thread pool; a large picture is split into bands of rows that threads of our
+// own blend. Most of a text's picture is clear, so each row blends only the columns that some copy has ink in.
+void emboss(QImage& letters, double shift, const EmbossColors& emboss, Color color) {
     constexpr double kPixelsPerThread = 100'000;
     struct Ink {
         float red, green, blue, alpha;
@@ -35,25 +36,31 @@ QImage embossed(const QImage& letters, double shift, const EmbossColors& emboss,
         return Ink{part(ink.r), part(ink.g), part(ink.b), alpha};
     };
     const std::array<Ink, 3> inks{inkOf(emboss.highlight), inkOf(emboss.shadow), inkOf(color)};
+    std::array<float, 256> coverOf{};
+    for (std::size_t alpha = 0; alpha < coverOf.size(); ++alpha) coverOf[alpha] = static_cast<float>(alpha) / 255;
     const int width = letters.width();
     const int height = letters.height();
-    // With a clear border, so that the moved copies need no bounds.
+    // The letters' alpha with a clear border, so that the moved copies need no bounds.
     const int margin = static_cast<int>(std::ceil(shift)) + 1;
     const int stride = width + 2 * margin;
-    std::vector<float> cover(static_cast<std::size_t>(stride) * (height + 2 * margin));
-    // Whether a row of the bordered cover has any ink: most rows of a text's picture lie between its lines.
-    std::vector<char> inked(static_cast<std::size_t>(height + 2 * margin));
+    std::vector<std::uint8_t> cover(static_cast<std::size_t>(stride) * (height + 2 * margin));
+    // The columns of each row of the bordered cover that have ink, as [first, end); empty between a text's lines.
+    struct Columns {
+        int first = 0;
+        int end = 0;
+    };
+    std::vector<Columns> inked(static_cast<std::size_t>(height + 2 * margin));
     const auto rowOf = [&](int y) { return &cover[(static_cast<std::size_t>(y + margin) * stride) + margin]; };
     inBands(height, 1.0 * width * height, kPixelsPerThread, [&](int firstRow, int endRow) {
         for (int y = firstRow; y < endRow; ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(letters.constScanLine(y));
-            float* out = rowOf(y);
-            bool hasInk = false;
+            std::uint8_t* out = rowOf(y);
+            Columns columns{width, 0};
             for (int x = 0; x < width; ++x) {
-                out[x] = static_cast<float>(qAlpha(row[x])) / 255;
-                hasInk |= out[x] != 0;
+                out[x] = static_cast<std::uint8_t>(qAlpha(row[x]));
+                if (out[x] != 0) columns = {std::min(columns.first, x), x + 1};
             }
-            inked[y + margin] = static_cast<char>(hasInk);
+            if (columns.end > 0) inked[y + margin] = columns;
         }
     });
     // A copy moved by `by` pixels down and right, which need not be whole, is read from four pixels: two rows of it.
@@ -68,34 +75,56 @@ QImage embossed(const QImage& letters, double shift, const EmbossColors& emboss,
                     static_cast<int>(whole)};
     };
     const std::array<Move, 2> moves{moveOf(shift), moveOf(-shift)};
-    const auto moved = [&](const float* at, Move move) {
-        const float* from = at + move.from;
-        const float upper = from[0] * (1 - move.part) + from[-1] * move.part;
-        const float lower = from[-stride] * (1 - move.part) + from[-stride - 1] * move.part;
+    const auto moved = [&](const std::uint8_t* at, Move move) {
+        const std::uint8_t* from = at + move.from;
+        const float upper = coverOf[from[0]] * (1 - move.part) + coverOf[from[-1]] * move.part;
+        const float lower = coverOf[from[-stride]] * (1 - move.part) + coverOf[from[-stride - 1]] * move.part;
         return upper * (1 - move.part) + lower * move.part;
     };
-    const auto isBlank = [&](int y) {
-        const auto rowIsInked = [&](int row) { return inked[row + margin] != 0; };
-        return !rowIsInked(y) && std::none_of(moves.begin(), moves.end(), [&](Move move) {
-            return rowIsInked(y - move.rows) || rowIsInked(y - move.rows - 1);
-        });
+    // Whether neither the letters nor a copy has ink at a pixel.
+    const auto isClear = [&](const std::uint8_t* at) {
+        unsigned any = *at;
+        for (const Move move : moves) {
+            const std::uint8_t* from = at + move.from;
+            any |= from[0] | from[-1] | from[-stride] | from[-stride - 1];
+        }
+        return any == 0;
+    };
+    // The columns of a row that any of the copies has ink in: a copy moved by `rows` reads that row and the next up,
+    // and the same columns and the next to the left, moved as far.
+    const auto columnsOf = [&](int y) {
+        Columns all{width, 0};
+        const auto add = [&](int row, int moveX) {
+            const Columns columns = inked[row + margin];
+            if (columns.end <= columns.first) return;
+            all = {std::max(0, std::min(all.first, columns.first + moveX)),
+                   std::min(width, std::max(all.end, columns.end + moveX + 1))};
+        };
+        add(y, 0);
+        for (const Move move : moves) {
+            add(y - move.rows, move.rows);
+            add(y - move.rows - 1, move.rows);
+        }
+        return all;
     };
     const auto byte = [](float value) { return static_cast<int>(std::lround(value * 255)); };
-    QImage picture(letters.size(), QImage::Format_ARGB32_Premultiplied);
     const auto blend = [&](int firstRow, int endRow) {
         for (int y = firstRow; y < endRow; ++y) {
-            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            if (isBlank(y)) {
+            auto* row = reinterpret_cast<QRgb*>(letters.scanLine(y));
+            const Columns columns = columnsOf(y);
+            if (columns.end <= columns.first) {
                 std::fill(row, row + width, QRgb{0});
                 continue;
             }
-            const float* at = rowOf(y);
-            for (int x = 0; x < width; ++x, ++at) {
-                const std::array<float, 3> covers{moved(at, moves[0]), moved(at, moves[1]), *at};
-                if (covers[0] + covers[1] + covers[2] == 0) {
+            std::fill(row, row + columns.first, QRgb{0});
+            std::fill(row + columns.end, row + width, QRgb{0});
+            const std::uint8_t* at = rowOf(y) + columns.first;
+            for (int x = columns.first; x < columns.end; ++x, ++at) {
+                if (isClear(at)) {
                     row[x] = 0;
                     continue;
                 }
+                const std::array<float, 3> covers{moved(at, moves[0]), moved(at, moves[1]), coverOf[*at]};
                 Ink sum{};
                 for (std::size_t layer = 0; layer < inks.size(); ++layer) {
                     const float kept = 1 - inks[layer].alpha * covers[layer];
@@ -109,7 +138,6 @@ QImage embossed(const QImage& letters, double shift, const EmbossColors& emboss,
         }
     };
     inBands(height, 1.0 * width * height, kPixelsPerThread, blend);
-    return picture;
 }
 
 }  // namespace
@@ -195,7 +223,9 @@ private:
         drawLines(canvas, corner, options.emboss ? kWhite : options.color);
         painter.end();
         // Qt fills large letters as outlines, which would take three fills for an embossed text.
-        return options.emboss ? embossed(picture, scale, *options.emboss, options.color) : picture;
+        if (!options.emboss) return picture;
+        emboss(picture, scale, *options.emboss, options.color);
+        return picture;
     }
 
     void drawLetters(const Canvas& canvas, Point corner, const Options& options) const {
