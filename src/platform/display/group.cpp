@@ -101,8 +101,24 @@ std::optional<std::size_t> Group::topmostThatFills(const Canvas& canvas, int dep
     return std::nullopt;
 }
 
-bool Group::fills(const Canvas& canvas, int depth) const {
-    return depth < kBackgroundDepth && topmostThatFills(canvas, depth + 1);
+std::optional<Box> Group::opaqueArea(const Canvas& canvas, int depth) const {
+    if (depth >= kBackgroundDepth) return std::nullopt;
+    // A child that fills the canvas, or else the largest area that one child covers.
+    std::optional<Box> largest;
+    const auto size = [](const Box& box) { return box.width() * box.height(); };
+    for (const auto& child : children_) {
+        if (!child->isPainted()) continue;
+        const auto area = child->opaqueArea(child->enter(canvas), depth + 1);
+        if (!area || area->width() <= 0 || area->height() <= 0) continue;
+        if (!largest || area->contains(canvas.clip) || size(*area) > size(*largest)) largest = area;
+        if (largest->contains(canvas.clip)) break;
+    }
+    if (!largest || !isPaintedAsOne()) return largest;
+    // Stretched from its picture, the group blends the pixels near its children's edges with what lies around them.
+    const double edge = std::ceil(2 + 2 * std::max({1.0, std::abs(xScale()), std::abs(yScale())}));
+    const Box inside{largest->left + edge, largest->top + edge, largest->right - edge, largest->bottom - edge};
+    if (inside.width() <= 0 || inside.height() <= 0) return std::nullopt;
+    return inside;
 }
 
 void Group::draw(const Canvas& canvas) const {

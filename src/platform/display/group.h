@@ -54,7 +54,7 @@ public:
 protected:
     void draw(const Canvas& canvas) const override;
     [[nodiscard]] bool isOutside(const Canvas& /*canvas*/) const override { return false; }
-    [[nodiscard]] bool fills(const Canvas& canvas, int depth) const override;
+    [[nodiscard]] std::optional<Box> opaqueArea(const Canvas& canvas, int depth) const override;
     bool hit(Point local, std::vector<Handle<Node>>& hits) override;
     [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override;
     // While a transition changes its scale, a group is painted from a picture of itself at rest.
@@ -91,7 +91,9 @@ public:
 protected:
     void draw(const Canvas& canvas) const override;
     [[nodiscard]] bool isOutside(const Canvas& canvas) const override { return Node::isOutside(canvas); }
-    [[nodiscard]] bool fills(const Canvas& /*canvas*/, int /*depth*/) const override { return false; }
+    [[nodiscard]] std::optional<Box> opaqueArea(const Canvas& /*canvas*/, int /*depth*/) const override {
+        return std::nullopt;
+    }
     bool hit(Point local, std::vector<Handle<Node>>& hits) override;
     [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override;
 
@@ -117,7 +119,9 @@ public:
 
 protected:
     void draw(const Canvas& canvas) const override;
-    [[nodiscard]] bool fills(const Canvas& /*canvas*/, int /*depth*/) const override { return false; }
+    [[nodiscard]] std::optional<Box> opaqueArea(const Canvas& /*canvas*/, int /*depth*/) const override {
+        return std::nullopt;
+    }
     [[nodiscard]] Box paintedBounds() const override;
     [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override { return Node::reach(toPixels); }
     [[nodiscard]] bool isPaintedAsOne() const override { return true; }

@@ -214,6 +214,11 @@ void Node::paint(const Canvas& outer) const {
     draw(canvas);
 }
 
+bool Node::fills(const Canvas& canvas, int depth) const {
+    const auto area = opaqueArea(canvas, depth);
+    return area && area->contains(canvas.clip);
+}
+
 bool Node::isOutside(const Canvas& canvas) const {
     return !canvas.toPixels.map(paintedBounds()).overlaps(canvas.clip);
 }

@@ -117,8 +117,13 @@ protected:
     virtual void draw(const Canvas& canvas) const = 0;
     // Whether painting the node would be wasted.
     [[nodiscard]] virtual bool isOutside(const Canvas& canvas) const;
-    // Whether the node leaves nothing of what lies below it to be seen. A "no" is always safe.
-    [[nodiscard]] virtual bool fills(const Canvas& /*canvas*/, int /*depth*/) const { return false; }
+    // Whether the node leaves nothing of what lies below it to be seen on the canvas. A "no" is always safe.
+    [[nodiscard]] bool fills(const Canvas& canvas, int depth) const;
+    // The whole pixels, if any, in which the node leaves nothing of what lies below it to be seen. Groups look `depth`
+    // levels down at most. Nothing is always safe, and so is less than all.
+    [[nodiscard]] virtual std::optional<Box> opaqueArea(const Canvas& /*canvas*/, int /*depth*/) const {
+        return std::nullopt;
+    }
     // Answers whether `local` hits the node, having added whatever it hits inside the node, topmost first.
     virtual bool hit(Point local, std::vector<Handle<Node>>& hits);
 

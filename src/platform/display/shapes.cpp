@@ -134,9 +134,13 @@ bool Shape::isPlainBox(const Canvas& canvas) const {
     return cornerRadius_ <= 0 && canvas.toPixels.isUpright();
 }
 
-bool Shape::fills(const Canvas& canvas, int /*depth*/) const {
-    return paint_.index() == 0 && canvas.alpha * color_.a >= 1 && isPlainBox(canvas) &&
-           canvas.toPixels.map(localBounds()).grown(0.49).contains(canvas.clip);
+std::optional<Box> Shape::opaqueArea(const Canvas& canvas, int /*depth*/) const {
+    if (paint_.index() != 0 || canvas.alpha * color_.a < 1 || !isPlainBox(canvas)) return std::nullopt;
+    // The whole pixels that a plain box is filled in; a thinner one is drawn with soft edges.
+    const Box pixels = canvas.toPixels.map(localBounds());
+    if (std::min(pixels.width(), pixels.height()) < 2) return std::nullopt;
+    return Box{1.0 * qRound(pixels.left), 1.0 * qRound(pixels.top), 1.0 * qRound(pixels.right),
+               1.0 * qRound(pixels.bottom)};
 }
 
 void Shape::draw(const Canvas& canvas) const {

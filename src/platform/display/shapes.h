@@ -54,7 +54,7 @@ protected:
     Shape(Size size, double cornerRadius);
 
     void draw(const Canvas& canvas) const override;
-    [[nodiscard]] bool fills(const Canvas& canvas, int depth) const override;
+    [[nodiscard]] std::optional<Box> opaqueArea(const Canvas& canvas, int depth) const override;
 
 private:
     [[nodiscard]] bool isPlainBox(const Canvas& canvas) const;

@@ -1,5 +1,7 @@
 #include "platform/display/stage.h"
 
+#include <vector>
+
 #include "platform/display/canvas.h"
 #include "platform/display/pictures.h"
 #include "platform/loop/loop.h"
@@ -13,6 +15,19 @@ Canvas canvasFor(QPainter& painter, const Box& area, const Box& pixels) {
     const double scale = pixels.width() / area.width();
     const Point shift{pixels.left - area.left * scale, pixels.top - area.top * scale};
     return {painter, {scale, 0, 0, scale, shift}, pixels, scale};
+}
+
+// The parts of `all` outside `hole`, which lies inside it: up to four strips.
+std::vector<Box> around(const Box& all, const Box& hole) {
+    std::vector<Box> strips;
+    const auto add = [&](Box strip) {
+        if (strip.width() > 0 && strip.height() > 0) strips.push_back(strip);
+    };
+    add({all.left, all.top, all.right, hole.top});
+    add({all.left, hole.bottom, all.right, all.bottom});
+    add({all.left, hole.top, hole.left, hole.bottom});
+    add({hole.right, hole.top, all.right, hole.bottom});
+    return strips;
 }
 
 }  // namespace
@@ -120,14 +135,31 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     if (area != pixels)
         canvas.clip = {1.0 * all.left(), 1.0 * all.top(), 1.0 * all.right() + 1, 1.0 * all.bottom() + 1};
     canvas.beginInPixels().setClipRect(all);
-    const auto isFilled = [&](const Node& layer) { return layer.fills(canvas, -1); };
-    if (isFilled(overlayLayer_)) {
-        static_cast<const Node&>(overlayLayer_).paint(canvas);
-        static_cast<const Node&>(systemLayer_).paint(canvas);
-    } else {
-        if (!isFilled(sceneLayer_)) painter.fillRect(all, Qt::black);
-        static_cast<const Node&>(root_).paint(canvas);
+    const auto paintScene = [&](const Canvas& where) {
+        if (!sceneLayer_.fills(where, -1)) painter.fillRect(covered(where.clip), Qt::black);
+        static_cast<const Node&>(sceneLayer_).paint(where);
+    };
+    // Painting the scene in strips is worth it only where the overlays hide much of it.
+    constexpr double kLeastHiddenShare = 0.25;
+    const auto size = [](const Box& box) { return box.width() * box.height(); };
+    const std::optional<Box> hidden = static_cast<const Node&>(overlayLayer_).opaqueArea(canvas, -1);
+    if (!hidden || !hidden->overlaps(canvas.clip) ||
+        size(hidden->intersected(canvas.clip)) < kLeastHiddenShare * size(canvas.clip)) {
+        paintScene(canvas);
+    } else if (!hidden->contains(canvas.clip)) {
+        // Where an overlay hides much of the scene, such as a page that zooms open over it, the scene is painted
+        // around it alone.
+        for (const Box& strip : around(canvas.clip, hidden->intersected(canvas.clip))) {
+            Canvas part = canvas;
+            part.clip = strip;
+            painter.save();
+            part.beginInPixels().setClipRect(covered(strip), Qt::IntersectClip);
+            paintScene(part);
+            painter.restore();
+        }
     }
+    static_cast<const Node&>(overlayLayer_).paint(canvas);
+    static_cast<const Node&>(systemLayer_).paint(canvas);
     painter.restore();
 }
 

@@ -236,6 +236,33 @@ TEST_F(Display, AZoomedGroupShowsWhatChangesInsideIt) {
     }
 }
 
+// A page that zooms open over the scene hides it, and the scene is painted only around what the page covers whole.
+TEST_F(Display, APageThatZoomsOverTheSceneShowsWhatChangesAroundIt) {
+    auto& background = layer.add<Rect>({640, 960});
+    background.setPosition(320, 480);
+    layer.add<Text>({.text = "WWWWWWWW", .fontSize = 60, .color = kWhite}).setPosition(320, 480);
+    auto& page = stage().overlayLayer().add<Group>();
+    page.add<Rect>({640, 960}).fill(kClear);
+    page.add<Rect>({600, 900}).fill({0.9, 0.9, 0.8});
+    page.add<Text>({.text = "WWWWWW", .fontSize = 40, .color = kBlack}).setY(-180);
+    page.setPosition(320, 480).setScale(0.5);
+    page.to({.scale = 1, .time = 400ms});
+    const Size size = stage().screen().size;
+    for (int step = 0; step < 8; ++step) {
+        SCOPED_TRACE(step);
+        // What lies below the page changes in every frame, so a pixel of it that showed through would be stale.
+        background.fill({0.1 * step, 0.2, 0.9 - 0.1 * step});
+        app.paint();
+        QImage frame(qRound(size.width), qRound(size.height), QImage::Format_RGB32);
+        frame.fill(Qt::magenta);
+        QPainter painter(&frame);
+        stage().paint(painter, {0, 0, size.width, size.height});
+        painter.end();
+        EXPECT_EQ(*app.frame(), frame);
+        app.advance(50ms);
+    }
+}
+
 TEST_F(Display, AZoomThatIsStoppedLeavesItsGroupPaintedDirectly) {
     layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
     auto& page = layer.add<Group>();
