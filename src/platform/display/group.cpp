@@ -5,6 +5,7 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "platform/display/bands.h"
 #include "platform/display/canvas.h"
 #include "platform/display/pictures.h"
 #include "platform/display/stage.h"
@@ -186,7 +187,7 @@ bool Group::drawLayer(const Canvas& canvas) const {
                         .changes = before,
                         .arrivals = arrivals};
     }
-    canvas.begin().drawImage(toQt(area), layer_->picture);
+    stretchPicture(canvas, area, layer_->picture);
     return true;
 }
 
