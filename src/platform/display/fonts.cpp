@@ -27,6 +27,7 @@ struct FoundFonts {
     std::map<std::pair<std::string, int>, QFont, std::less<>> sized;
     std::map<std::tuple<std::string, int, QStringList>, QFont> withFallbacks;
     std::map<std::pair<std::string, QString>, QStringList> fallbacks;  // Empty where the plain font is right.
+    std::map<std::string, std::vector<QStringList>> named;             // Each font's lists of fallbacks.
 };
 
 FoundFonts& found() {
@@ -65,11 +66,7 @@ const QFont& unsized(std::string_view name) {
 // The glyphs that a font gives a text, by font, in a fixed order.
 using Glyphs = std::vector<std::tuple<QString, QList<quint32>, QList<QPointF>>>;
 
-Glyphs glyphsOf(const QFont& font, QStringView text) {
-    QTextLayout layout(text.toString(), font);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(1e6);
-    layout.endLayout();
+Glyphs glyphsOf(const QTextLayout& layout) {
     Glyphs glyphs;
     for (const QGlyphRun& run : layout.glyphRuns())
         glyphs.emplace_back(run.rawFont().familyName(), run.glyphIndexes(), run.positions());
@@ -83,37 +80,101 @@ Glyphs glyphsOf(const QFont& font, QStringView text) {
     return glyphs;
 }
 
+void layOutInOneLine(QTextLayout& layout) {
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(1e6);
+    layout.endLayout();
+}
+
+Glyphs glyphsOf(const QFont& font, QStringView text) {
+    QTextLayout layout(text.toString(), font);
+    layOutInOneLine(layout);
+    return glyphsOf(layout);
+}
+
 bool isPlain(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar letter) { return letter.unicode() < 0x80; });
 }
 
-// The fonts that Qt falls back to for the text, in an order that gives the text the same glyphs when they are named;
-// empty when none is needed or no order gives the same glyphs.
-QStringList findFallbacks(const QFont& font, QStringView text) {
-    const Glyphs plain = glyphsOf(font, text);
-    QStringList own = font.families();
-    if (own.isEmpty()) own.push_back(font.family());
+// What is found out about a text: the fonts that Qt falls back to for its letters, in an order in which naming
+// them gives each letter the font that it has without them, and the glyphs that it has without them. No fonts where
+// none is needed or no order would do.
+struct Finding {
     QStringList others;
-    for (const auto& run : plain) {
-        const QString& family = std::get<0>(run);
-        if (!own.contains(family) && !others.contains(family)) others.push_back(family);
+    Glyphs plain;
+};
+
+QStringList familiesOf(const QFont& font) {
+    return font.families().isEmpty() ? QStringList{font.family()} : font.families();
+}
+
+Finding findFallbacks(const QFont& font, QStringView text) {
+    const QString letters = text.toString();
+    QTextLayout layout(letters, font);
+    layOutInOneLine(layout);
+    Finding finding{.plain = glyphsOf(layout)};
+    const QStringList own = familiesOf(font);
+    std::map<QString, QRawFont> fonts;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString family = run.rawFont().familyName();
+        if (!own.contains(family) && fonts.try_emplace(family, run.rawFont()).second) finding.others.push_back(family);
     }
-    if (others.isEmpty() || others.size() > kMostFallbacks) return {};
-    // Qt tries the named fonts in order, so one that also has a letter of a later one must come after it.
-    std::sort(others.begin(), others.end());
+    if (finding.others.isEmpty() || finding.others.size() > kMostFallbacks) return {{}, finding.plain};
+    // The letters that come from other fonts, with the font that each comes from.
+    std::vector<std::pair<char32_t, QString>> borrowed;
+    for (qsizetype at = 0; at < letters.size(); ++at) {
+        const bool isPair = letters[at].isHighSurrogate() && at + 1 < letters.size();
+        const char32_t letter = isPair ? QChar::surrogateToUcs4(letters[at], letters[at + 1]) : letters[at].unicode();
+        const QList<QGlyphRun> runs = layout.glyphRuns(static_cast<int>(at), isPair ? 2 : 1);
+        if (!runs.isEmpty() && fonts.contains(runs.front().rawFont().familyName()))
+            borrowed.emplace_back(letter, runs.front().rawFont().familyName());
+        at += isPair ? 1 : 0;
+    }
+    // Qt tries the named fonts in order, so none may come before the font of a letter that it also has.
+    const auto suits = [&](const QStringList& order) {
+        return std::all_of(borrowed.begin(), borrowed.end(), [&](const auto& entry) {
+            const auto& [letter, family] = entry;
+            for (const QString& earlier : order) {
+                if (earlier == family) return true;
+                if (fonts.at(earlier).supportsCharacter(letter)) return false;
+            }
+            return true;
+        });
+    };
+    std::sort(finding.others.begin(), finding.others.end());
     do {
-        QFont named = font;
-        named.setFamilies(own + others);
-        if (glyphsOf(named, text) == plain) return others;
-    } while (std::next_permutation(others.begin(), others.end()));
-    return {};
+        if (suits(finding.others)) return finding;
+    } while (std::next_permutation(finding.others.begin(), finding.others.end()));
+    return {{}, finding.plain};
+}
+
+// Qt takes two fonts with the same first family and as many families for one another, and gives the second the
+// fallbacks of whichever came first. So each list of fallbacks of a font makes a list of a length of its own, filled
+// up with the font's first family, in which Qt looks for a letter without finding one that it did not find there
+// before.
+QFont named(std::string_view name, QFont font, const QStringList& others) {
+    auto& lists = found().named[std::string(name)];
+    auto list = std::find(lists.begin(), lists.end(), others);
+    if (list == lists.end()) list = lists.insert(lists.end(), others);
+    QStringList families = familiesOf(font);
+    const qsizetype length = families.size() + kMostFallbacks + (list - lists.begin());
+    families += others;
+    while (families.size() < length) families.push_back(families.front());
+    font.setFamilies(families);
+    return font;
 }
 
 const QStringList& fallbacksFor(std::string_view name, QStringView text) {
     auto& known = found().fallbacks;
     if (known.size() >= kMostTexts) known.clear();
     const auto [entry, isNew] = known.try_emplace({std::string(name), text.toString()});
-    if (isNew) entry->second = findFallbacks(qtFont(name, kFindingSize), text);
+    if (isNew) {
+        const QFont font = qtFont(name, kFindingSize);
+        const Finding finding = findFallbacks(font, text);
+        // The order follows from the letters that each font has; the glyphs show whether Qt agrees.
+        if (!finding.others.isEmpty() && glyphsOf(named(name, font, finding.others), text) == finding.plain)
+            entry->second = finding.others;
+    }
     return entry->second;
 }
 
@@ -137,12 +198,7 @@ QFont qtFontFor(std::string_view name, double size, QStringView text) {
     if (fallbacks.isEmpty()) return qtFont(name, size);
     const int pixels = pixelsOf(size);
     const auto [font, isNew] = found().withFallbacks.try_emplace({std::string(name), pixels, fallbacks});
-    if (isNew) {
-        font->second = qtFont(name, size);
-        QStringList families = font->second.families();
-        if (families.isEmpty()) families.push_back(font->second.family());
-        font->second.setFamilies(families + fallbacks);
-    }
+    if (isNew) font->second = named(name, qtFont(name, size), fallbacks);
     return font->second;
 }
 

@@ -345,9 +345,12 @@ TEST_F(Display, LettersFromOtherFontsLookAsTheyDoWithoutNamingTheirFonts) {
         return picture;
     };
     EXPECT_GT(qtFontFor("Comfortaa-Regular", 20, u"ᑎEᗯ").families().size(), 1);
+    EXPECT_GT(qtFontFor("Comfortaa-Regular", 20, u"(｡◕‿◕｡)").families().size(), 1);
     for (const Font font : {Font("Comfortaa-Regular"), Font("Comfortaa-Light"), Font("Arvo-Bold")}) {
         for (const char* text :
-             {"ᑎEᗯ ᑭOᔕT!", "𝓝𝓮𝔀 𝓹𝓸𝓼𝓽 𝔄𝔟 ℭ", "Ⓐⓑ 🅷🅰🅿🅿🆈", "New 🎀 (｡◕‿◕｡) ツ", "سفر golden 旅 ɐqɔ", "plain"}) {
+             {"ᑎEᗯ ᑭOᔕT!", "𝓝𝓮𝔀 𝓹𝓸𝓼𝓽 𝔄𝔟 ℭ", "Ⓐⓑ 🅷🅰🅿🅿🆈", "New 🎀 (｡◕‿◕｡) ツ", "سفر golden 旅 ɐqɔ", "plain",
+              // Letters that more than one of the fonts have.
+              "‿", "ᕕ( ᐛ )ᕗ", "(｡◕‿◕｡)"}) {
             for (const double size : {20.0, 33.0}) {
                 const QString letters = QString::fromUtf8(text);
                 EXPECT_EQ(drawn(qtFontFor(font, size, letters), letters), drawn(qtFont(font, size), letters))
