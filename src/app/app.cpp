@@ -3,8 +3,10 @@
 #include "app/main_scene/scene_main.h"
 #include "app/splash_scenes.h"
 #include "client/api_connection/api_connection.h"
+#include "framework/QV_Defaults.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
+#include "platform/display/text.h"
 #include "platform/outside/outside_clients.h"
 #include "services/review/QV_Review.h"
 #include "widgets/load_kit.h"
@@ -21,6 +23,7 @@ void defineScene(std::string name) {
 
 App::App(const Settings& settings, QV_Main::Options options) {
     loadKit(lifetime_, settings);
+    prepareFallbacks(FONT);
     client_ = std::make_unique<api_connection>();
     QVG.review.prompt_review = [] { QV_Review::prompt_review(outsideClients().reviewSheet); };
     if (setup.DEVICE_STORE == Store::Apple) {

@@ -1,17 +1,26 @@
 #include "platform/display/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
+#include <QThread>
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <map>
+#include <mutex>
+#include <set>
 #include <tuple>
 
 #include "platform/device/device.h"
 #include "platform/device/log.h"
+#include "platform/display/text.h"
 
 namespace tessavo {
 namespace {
@@ -27,7 +36,6 @@ struct FoundFonts {
     std::map<std::pair<std::string, int>, QFont, std::less<>> sized;
     std::map<std::tuple<std::string, int, QStringList>, QFont> withFallbacks;
     std::map<std::pair<std::string, QString>, QStringList> fallbacks;  // Empty where the plain font is right.
-    std::map<std::string, std::vector<QStringList>> named;             // Each font's lists of fallbacks.
 };
 
 FoundFonts& found() {
@@ -153,16 +161,129 @@ Finding findFallbacks(const QFont& font, QStringView text) {
 // up with the font's first family, in which Qt looks for a letter without finding one that it did not find there
 // before.
 QFont named(std::string_view name, QFont font, const QStringList& others) {
-    auto& lists = found().named[std::string(name)];
-    auto list = std::find(lists.begin(), lists.end(), others);
-    if (list == lists.end()) list = lists.insert(lists.end(), others);
+    // Each font's lists, for every thread.
+    static std::mutex mutex;
+    static auto& known = *new std::map<std::string, std::vector<QStringList>, std::less<>>;
+    qsizetype number = 0;
+    {
+        const std::scoped_lock lock(mutex);
+        auto& lists = known[std::string(name)];
+        const auto list = std::find(lists.begin(), lists.end(), others);
+        number = list - lists.begin();
+        if (list == lists.end()) lists.push_back(others);
+    }
     QStringList families = familiesOf(font);
-    const qsizetype length = families.size() + kMostFallbacks + (list - lists.begin());
+    const qsizetype length = families.size() + kMostFallbacks + number;
     families += others;
     while (families.size() < length) families.push_back(families.front());
     font.setFamilies(families);
     return font;
 }
+
+// The fonts to name for a text; none where the plain font is right, or where naming them would change a glyph. The
+// order follows from the letters that each font has, and the glyphs show whether Qt agrees.
+QStringList fallbacksIn(std::string_view name, const QFont& font, QStringView text) {
+    const Finding finding = findFallbacks(font, text);
+    if (finding.others.isEmpty() || glyphsOf(named(name, font, finding.others), text) != finding.plain) return {};
+    return finding.others;
+}
+
+// A font as another thread may use it: a copy of its own, which shares nothing with the app's thread.
+QFont copyOf(const QFont& font) {
+    QFont copy;
+    copy.setFamilies(familiesOf(font));
+    copy.setWeight(font.weight());
+    copy.setHintingPreference(font.hintingPreference());
+    copy.setStyleStrategy(font.styleStrategy());
+    copy.setPixelSize(font.pixelSize());
+    return copy;
+}
+
+// Finds fallback fonts on a thread of its own. Qt keeps what it learns about the system's fonts for each font and
+// script on each thread, and learning it means matching the system's fonts one by one until one has the letter: up to
+// tens of milliseconds for an emoji or a mathematical letter. For the fonts that the app names, this thread learns all
+// of it for the letters that belong to no script in particular (symbols, emoji, decorative alphabets) once the first
+// frame is on the screen, so that a text of such letters costs the app's thread a wait for its shaping alone. Other
+// texts are done on the app's thread, which would otherwise wait for this one to learn their scripts.
+class Finder {
+public:
+    Finder() = default;
+    Finder(const Finder&) = delete;
+    Finder& operator=(const Finder&) = delete;
+
+    void add(std::string_view name) { names_.emplace(name); }
+
+    // Starts the thread, unless it has already started, and has it learn the fonts' fallbacks.
+    void start() {
+        if (thread_ || names_.empty()) return;
+        for (const std::string& name : names_) {
+            // A letter that no font has makes Qt try every fallback font.
+            tasks_.push_back(
+                [font = copyOf(qtFont(name, kFindingSize))] { glyphsOf(font, QString::fromUcs4(U"\U0010FFFD")); });
+        }
+        thread_.reset(QThread::create([this] { serve(); }));
+        thread_->start();
+        qAddPostRoutine([] { finder().end(); });
+    }
+
+    // Nothing unless the thread is running and has learnt the font for all of the text's letters.
+    std::optional<QStringList> find(std::string_view name, const QFont& font, QStringView text) {
+        if (!thread_ || !names_.contains(name)) return std::nullopt;
+        // Qt lays out Latin letters and combining marks with the same fallbacks as the letters of no script.
+        for (const char32_t letter : text.toUcs4())
+            if (QChar::script(letter) > QChar::Script_Latin) return std::nullopt;
+        std::packaged_task<QStringList()> task([name = std::string(name), font = copyOf(font), text = text.toString()] {
+            return fallbacksIn(name, font, text);
+        });
+        auto result = task.get_future();
+        {
+            const std::scoped_lock lock(mutex_);
+            if (isEnding_) return std::nullopt;
+            tasks_.emplace_front([&task] { task(); });
+        }
+        waiting_.notify_one();
+        return result.get();
+    }
+
+    // Waits for the task in hand and ends the thread, before Qt's fonts go.
+    void end() {
+        {
+            const std::scoped_lock lock(mutex_);
+            isEnding_ = true;
+            tasks_.clear();
+        }
+        waiting_.notify_one();
+        if (thread_) thread_->wait();
+    }
+
+    static Finder& finder() {
+        // Never freed, as the thread may still be waiting when the program ends without the application object.
+        static auto& finder = *new Finder;
+        return finder;
+    }
+
+private:
+    void serve() {
+        while (true) {
+            std::function<void()> task;
+            {
+                std::unique_lock lock(mutex_);
+                waiting_.wait(lock, [this] { return isEnding_ || !tasks_.empty(); });
+                if (isEnding_) return;
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::set<std::string, std::less<>> names_;  // Only the app's thread uses them.
+    std::unique_ptr<QThread> thread_;
+    std::mutex mutex_;
+    std::condition_variable waiting_;
+    std::deque<std::function<void()>> tasks_;
+    bool isEnding_ = false;
+};
 
 const QStringList& fallbacksFor(std::string_view name, QStringView text) {
     auto& known = found().fallbacks;
@@ -170,10 +291,8 @@ const QStringList& fallbacksFor(std::string_view name, QStringView text) {
     const auto [entry, isNew] = known.try_emplace({std::string(name), text.toString()});
     if (isNew) {
         const QFont font = qtFont(name, kFindingSize);
-        const Finding finding = findFallbacks(font, text);
-        // The order follows from the letters that each font has; the glyphs show whether Qt agrees.
-        if (!finding.others.isEmpty() && glyphsOf(named(name, font, finding.others), text) == finding.plain)
-            entry->second = finding.others;
+        std::optional<QStringList> fallbacks = Finder::finder().find(name, font, text);
+        entry->second = fallbacks ? *std::move(fallbacks) : fallbacksIn(name, font, text);
     }
     return entry->second;
 }
@@ -202,11 +321,17 @@ QFont qtFontFor(std::string_view name, double size, QStringView text) {
     return font->second;
 }
 
+void prepareFallbacks(Font font) {
+    Finder::finder().add(font);
+}
+
 void loadRemainingFonts() {
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(device().pathOf(Folder::Resources, "fonts"), error)) {
         if (file.path().extension() == ".ttf") unsized(file.path().stem().string());
     }
+    // Loading a font would make the finder's thread forget what it has learnt, so it starts once all are loaded.
+    Finder::finder().start();
 }
 
 }  // namespace tessavo

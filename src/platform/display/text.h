@@ -75,4 +75,9 @@ struct TextLimits {
 };
 std::optional<double> largestFittingSize(Text::Options text, TextLimits limits);
 
+// For a font that texts with symbols, emoji or decorative alphabets are shown in: the fonts that have such letters are
+// found beside the app's thread once the first frame is on the screen, so that the first text with them costs no more
+// than the next one.
+void prepareFallbacks(Font font);
+
 }  // namespace tessavo

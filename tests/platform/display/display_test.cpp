@@ -344,6 +344,9 @@ TEST_F(Display, LettersFromOtherFontsLookAsTheyDoWithoutNamingTheirFonts) {
         layout.draw(&painter, {0, 0});
         return picture;
     };
+    // The fonts for symbols, emoji and decorative letters are found beside this thread, for other letters on it.
+    prepareFallbacks("Comfortaa-Regular");
+    loadRemainingFonts();
     EXPECT_GT(qtFontFor("Comfortaa-Regular", 20, u"ᑎEᗯ").families().size(), 1);
     EXPECT_GT(qtFontFor("Comfortaa-Regular", 20, u"(｡◕‿◕｡)").families().size(), 1);
     for (const Font font : {Font("Comfortaa-Regular"), Font("Comfortaa-Light"), Font("Arvo-Bold")}) {
