@@ -40,10 +40,7 @@ inline void copyPicture(const Canvas& canvas, QPoint corner, const QImage& pictu
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-// Stretches a picture over `area`, which is in the node's own coordinates.
-inline void stretchPicture(const Canvas& canvas, const Box& area, const QImage& picture) {
-    constexpr int kRunsPerRow = 3;  // The row and its two soft ends.
-    drawInBands(canvas, area, kRunsPerRow, [&](QPainter& painter, QRect) { painter.drawImage(toQt(area), picture); });
-}
+// Stretches a picture over `area`, which is in the node's own coordinates. A large one is spread over several threads.
+void stretchPicture(const Canvas& canvas, const Box& area, const QImage& picture);
 
 }  // namespace tessavo

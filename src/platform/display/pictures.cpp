@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "platform/device/device.h"
 #include "platform/device/log.h"
+#include "platform/display/bands.h"
 #include "platform/display/canvas.h"
 #include "platform/display/stage.h"
 #include "platform/loop/workers.h"
@@ -332,6 +334,43 @@ QImage blurredAlong(const QImage& picture, BlurPass pass, Qt::Orientation axis) 
         }
     }
     return result;
+}
+
+void stretchPicture(const Canvas& canvas, const Box& area, const QImage& picture) {
+    constexpr int kRunsPerRow = 3;  // The row and its two soft ends.
+    constexpr double kPixelsPerThread = 100'000;
+    const auto stretch = [&](QPainter& painter, QRect) { painter.drawImage(toQt(area), picture); };
+    const QPainter& painter = canvas.beginInPixels();
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QRect pixels = snapped(canvas.toPixels.map(area).grown(2), canvas.clip);
+    // Other threads paint on the same pixels through pictures of their own, each within its own rows. That needs the
+    // painter to paint whole pixels of a picture, clipped to no more than the canvas.
+    if (!device || device->devType() != QInternal::Image || !canvas.toPixels.isUpright() ||
+        !painter.deviceTransform().isIdentity() || painter.clipBoundingRect().toAlignedRect() != covered(canvas.clip) ||
+        1.0 * pixels.width() * pixels.height() < 2 * kPixelsPerThread)
+        return drawInBands(canvas, area, kRunsPerRow, stretch);
+    // Bands as `drawInBands` makes them, so that the pixels are the same.
+    const QImage& frame = static_cast<const QImage&>(*device);
+    const QRect clip = covered(canvas.clip);
+    const QPainter::RenderHints hints = painter.renderHints();
+    const QTransform toPixels(canvas.toPixels.a, canvas.toPixels.b, canvas.toPixels.c, canvas.toPixels.d,
+                              canvas.toPixels.shift.x, canvas.toPixels.shift.y);
+    const int rows = kRunsPerBand / kRunsPerRow;
+    const int bands = (pixels.height() + rows - 1) / rows;
+    inBands(bands, 1.0 * pixels.width() * pixels.height(), kPixelsPerThread, [&](int first, int end) {
+        // The frame's pixels themselves, which each thread paints within its own bands alone.
+        QImage same(const_cast<uchar*>(frame.constBits()), frame.width(), frame.height(), frame.bytesPerLine(),
+                    frame.format());
+        QPainter part(&same);
+        part.setRenderHints(hints);
+        part.setOpacity(canvas.alpha);
+        for (int band = first; band < end; ++band) {
+            part.setClipRect(QRect(pixels.left(), pixels.top() + band * rows, pixels.width(), rows) & clip);
+            part.setTransform(toPixels);
+            part.drawImage(toQt(area), picture);
+            part.resetTransform();
+        }
+    });
 }
 
 void forgetPictures() {

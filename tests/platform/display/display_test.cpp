@@ -3,6 +3,7 @@
 #include <QTextLayout>
 
 #include "platform/device/device.h"
+#include "platform/display/bands.h"
 #include "platform/display/fonts.h"
 #include "platform/display/scenes.h"
 #include "platform/display/table_view.h"
@@ -237,6 +238,33 @@ TEST_F(Display, AZoomedGroupShowsWhatChangesInsideIt) {
 }
 
 // A page that zooms open over the scene hides it, and the scene is painted only around what the page covers whole.
+// A large picture is stretched on several threads at once, each painting its own rows of the frame.
+TEST_F(Display, APictureStretchedOnSeveralThreadsLooksAsOnOne) {
+    QImage picture(400, 700, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor::fromHsv((x * 7 + y * 3) % 360, 200, 255, (x + y) % 256));
+    }
+    const Box area{0, 0, 400, 700};
+    const Matrix toPixels{1.37, 0, 0, 1.41, {33.3, 17.6}};
+    const Box clip{20, 40, 560, 1010};
+    const auto stretched = [&](bool onOneThread) {
+        QImage frame(600, 1100, QImage::Format_RGB32);
+        frame.fill(Qt::darkCyan);
+        QPainter painter(&frame);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setClipRect(covered(clip));
+        const Canvas canvas{painter, toPixels, clip, 1, 0.8};
+        if (onOneThread) {
+            drawInBands(canvas, area, 3, [&](QPainter& inBand, QRect) { inBand.drawImage(toQt(area), picture); });
+        } else {
+            stretchPicture(canvas, area, picture);
+        }
+        return frame;
+    };
+    EXPECT_EQ(stretched(false), stretched(true));
+}
+
 TEST_F(Display, APageThatZoomsOverTheSceneShowsWhatChangesAroundIt) {
     auto& background = layer.add<Rect>({640, 960});
     background.setPosition(320, 480);
