@@ -32,7 +32,9 @@ constexpr double kMostResampledPixels = 600'000;
 constexpr double kFewestPixelsReadAhead = 150'000;
 // A picture prepared at its size takes some milliseconds from so many pixels on, so no frame waits for it.
 constexpr double kFewestPixelsLeftOut = 250'000;
-constexpr std::size_t kMostAhead = 64;
+// Guesses that no frame has taken are dropped once they are ready, when together they hold more pixels than this: a
+// result page reads some hundred small pictures ahead.
+constexpr double kMostPixelsAhead = 4'000'000;
 
 // Whether a thread of the app's own is to do the work as soon as it can, or only whoever needs it first.
 enum class Start { Beside, WhenNeeded };
@@ -42,12 +44,17 @@ struct Variant {
     QSize size;
 };
 
+struct Guess {
+    Job<QImage> picture;
+    double pixels = 0;
+};
+
 struct Library {
     std::map<std::string, std::vector<Variant>> variants;
     QCache<QString, Job<QImage>> decoded{kDecodedBytes};
     QCache<QString, QImage> prepared{kPreparedBytes};
     std::map<QString, Job<QImage>> preparing;  // On other threads.
-    std::map<QString, Job<QImage>> ahead;      // Likewise, for the look that a picture will likely have.
+    std::map<QString, Guess> ahead;            // Likewise, for the look that a picture will likely have.
     int generation = 0;                        // Tells the pictures of an app that has ended.
     std::map<std::string, bool, std::less<>> resourceExists;
 };
@@ -227,12 +234,15 @@ std::int64_t pictureVersion(const ImageFill& image) {
     return 0;
 }
 
-void readAhead(const ImageFill& image, std::int64_t version, Size size, double cornerRadius, Color tint) {
+void readAhead(const ImageFill& image, std::int64_t version, Size size, double cornerRadius, Color tint, bool flipX,
+               bool flipY) {
     if (!Stage::exists()) return;
     const double scale = stage().screen().size.width / stage().visibleArea().width();
     const PictureLook look{.pixels = {size.width * scale, size.height * scale},
                            .tint = tint,
                            .pixelScale = scale,
+                           .flipX = flipX,
+                           .flipY = flipY,
                            .cornerRadius = cornerRadius * scale};
     const double pixels = look.pixels.width * look.pixels.height;
     if (isStretchedAsPainted(look.pixels)) {
@@ -244,13 +254,13 @@ void readAhead(const ImageFill& image, std::int64_t version, Size size, double c
     const QString key = keyOf(image, version, look);
     if (library().prepared.contains(key) || ahead.contains(key) || library().preparing.contains(key)) return;
     if (pixels >= kFewestPixelsLeftOut) return prepareBeside(image, version, look, key);
-    // A guess that no frame has taken is dropped once it is ready.
-    if (ahead.size() >= kMostAhead) {
-        std::erase_if(ahead, [](const auto& job) { return job.second.isReady(); });
-    }
+    const double held = std::accumulate(ahead.begin(), ahead.end(), pixels,
+                                        [](double sum, const auto& guess) { return sum + guess.second.pixels; });
+    if (held > kMostPixelsAhead) std::erase_if(ahead, [](const auto& guess) { return guess.second.picture.isReady(); });
     // The file is read by the same thread, and whoever needs it meanwhile waits for that instead of reading it again.
     Job<QImage> source = sourceOf(image, version, look, Start::WhenNeeded);
-    ahead.insert_or_assign(key, Job<QImage>([source, image, look] { return finish(source.get(), image, look); }));
+    ahead.insert_or_assign(
+        key, Guess{Job<QImage>([source, image, look] { return finish(source.get(), image, look); }), pixels});
 }
 
 bool isStretchedAsPainted(Size pixels) {
@@ -264,7 +274,7 @@ std::optional<QImage> preparedPicture(const ImageFill& image, std::int64_t versi
     auto& ahead = library().ahead;
     const auto guessed = ahead.find(key);
     QImage picture = guessed != ahead.end()
-                         ? guessed->second.get()
+                         ? guessed->second.picture.get()
                          : finish(sourceOf(image, version, look, Start::WhenNeeded).get(), image, look);
     if (guessed != ahead.end()) ahead.erase(guessed);
     keep(key, picture);

@@ -27,9 +27,10 @@ struct PictureLook {
 };
 
 // Starts to read the file on other threads, and where it will be resampled, to prepare it for being shown in `tint` at
-// `size` (in content units) with corners of `cornerRadius`, so that both are ready for its first frame, or, for a large
-// picture, so that its first frame can leave it out until it is.
-void readAhead(const ImageFill& image, std::int64_t version, Size size, double cornerRadius, Color tint = kWhite);
+// `size` (in content units) with corners of `cornerRadius`, mirrored as the flips say, so that both are ready for its
+// first frame, or, for a large picture, so that its first frame can leave it out until it is.
+void readAhead(const ImageFill& image, std::int64_t version, Size size, double cornerRadius, Color tint = kWhite,
+               bool flipX = false, bool flipY = false);
 
 // Whether a picture is so large that resampling it would hold up its first frame. It keeps the size of its file,
 // unless that is more than twice what is needed.

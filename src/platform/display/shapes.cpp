@@ -104,8 +104,9 @@ Shape& Shape::tint(Color color) {
 // Most pictures are tinted, sized or both once they have been given, and all before their first frame.
 void Shape::readPictureAhead() const {
     if (const auto* picture = image())
+        // A shape scaled by less than nothing, such as the right end of a pill, shows its picture mirrored.
         readAhead(*picture, fileVersion_, size_, std::min({cornerRadius_, size_.width / 2, size_.height / 2}),
-                  color_.withAlpha(1));
+                  color_.withAlpha(1), xScale() < 0, yScale() < 0);
 }
 
 Shape& Shape::stroke(Color color, double width) {
