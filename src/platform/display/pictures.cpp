@@ -355,8 +355,9 @@ void stretchPicture(const Canvas& canvas, const Box& area, const QImage& picture
     const QRect pixels = snapped(canvas.toPixels.map(area).grown(2), canvas.clip);
     // Other threads paint on the same pixels through pictures of their own, each within its own rows. That needs the
     // painter to paint whole pixels of a picture, clipped to no more than the canvas.
-    if (!device || device->devType() != QInternal::Image || !canvas.toPixels.isUpright() ||
-        !painter.deviceTransform().isIdentity() || painter.clipBoundingRect().toAlignedRect() != covered(canvas.clip) ||
+    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1 ||
+        !canvas.toPixels.isUpright() || !painter.deviceTransform().isIdentity() ||
+        painter.clipBoundingRect().toAlignedRect() != covered(canvas.clip) ||
         1.0 * pixels.width() * pixels.height() < 2 * kPixelsPerThread)
         return drawInBands(canvas, area, kRunsPerRow, stretch);
     // Bands as `drawInBands` makes them, so that the pixels are the same.
