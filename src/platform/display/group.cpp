@@ -37,7 +37,8 @@ struct Group::Layer {
     Box area;  // In the group's own coordinates.
     Point pixelsPerUnit;
     std::uint64_t changes = 0;
-    std::uint64_t arrivals = 0;
+    // Where the picture left out another that was still being prepared, it is painted again once that has arrived.
+    std::optional<std::uint64_t> arrivals;
 };
 
 Group::Group() {
@@ -162,12 +163,13 @@ bool Group::drawLayer(const Canvas& canvas) const {
     const std::uint64_t arrivals = Stage::current().arrivals();
     // The scale at rest is worked out from the frame's, so it may differ in its last digits from one frame to the next.
     const auto isNear = [](double one, double other) { return std::abs(one - other) <= 1e-9 * std::abs(other); };
-    if (layer_->picture.isNull() || layer_->changes != changes_ || layer_->arrivals != arrivals ||
-        layer_->area != area || !isNear(layer_->pixelsPerUnit.x, perUnit.x) ||
-        !isNear(layer_->pixelsPerUnit.y, perUnit.y)) {
+    if (layer_->picture.isNull() || layer_->changes != changes_ ||
+        (layer_->arrivals && *layer_->arrivals != arrivals) || layer_->area != area ||
+        !isNear(layer_->pixelsPerUnit.x, perUnit.x) || !isNear(layer_->pixelsPerUnit.y, perUnit.y)) {
         // A child that asks for another frame while it is painted, such as one that leaves a picture out, has the
         // picture made again in that frame.
         const std::uint64_t before = changes_;
+        const std::uint64_t leftOut = picturesLeftOut();
         // The picture of the frame before is cleared and painted again in place, which is quicker than a new one.
         QImage picture = std::exchange(layer_->picture, {});
         if (picture.size() == pixels) {
@@ -185,7 +187,7 @@ bool Group::drawLayer(const Canvas& canvas) const {
                         .area = area,
                         .pixelsPerUnit = perUnit,
                         .changes = before,
-                        .arrivals = arrivals};
+                        .arrivals = picturesLeftOut() != leftOut ? std::optional(arrivals) : std::nullopt};
     }
     stretchPicture(canvas, area, layer_->picture);
     return true;

@@ -56,6 +56,7 @@ struct Library {
     std::map<QString, Job<QImage>> preparing;  // On other threads.
     std::map<QString, Guess> ahead;            // Likewise, for the look that a picture will likely have.
     int generation = 0;                        // Tells the pictures of an app that has ended.
+    std::uint64_t leftOut = 0;
     std::map<std::string, bool, std::less<>> resourceExists;
 };
 
@@ -100,7 +101,8 @@ QImage decode(const QString& path) {
 Job<QImage> decoded(const Variant& file, std::int64_t version, Start start) {
     const QString key = file.path + u'|' + QString::number(version);
     if (const auto* known = library().decoded.object(key)) return *known;
-    Job<QImage> picture([path = file.path] { return decode(path); }, start == Start::Beside);
+    Job<QImage> picture([path = file.path] { return decode(path); },
+                        start == Start::Beside ? Queue::Last : Queue::None);
     const double bytes =
         std::clamp<double>(4.0 * file.size.width() * file.size.height(), kLeastBytes, 2 * kDecodedBytes);
     library().decoded.insert(key, new Job(picture), static_cast<qsizetype>(bytes));
@@ -206,7 +208,10 @@ void prepareBeside(const ImageFill& image, std::int64_t version, const PictureLo
 std::optional<QImage> takeIfPrepared(const QString& key) {
     auto& preparing = library().preparing;
     const auto job = preparing.find(key);
-    if (job == preparing.end() || !job->second.isReady()) return std::nullopt;
+    if (job == preparing.end() || !job->second.isReady()) {
+        ++library().leftOut;
+        return std::nullopt;
+    }
     QImage picture = job->second.get();
     keep(key, picture);
     preparing.erase(job);
@@ -291,11 +296,16 @@ std::optional<QImage> preparedAhead(const ImageFill& image, std::int64_t version
     if (const QImage* cached = library().prepared.object(key)) return *cached;
     if (library().preparing.contains(key)) return takeIfPrepared(key);
     prepareBeside(image, version, look, key);
+    ++library().leftOut;
     return std::nullopt;
 }
 
 bool isDecoded(const ImageFill& image, std::int64_t version, const PictureLook& look) {
     return sourceOf(image, version, look, Start::WhenNeeded).isReady();
+}
+
+std::uint64_t picturesLeftOut() {
+    return library().leftOut;
 }
 
 bool picturesPending() {

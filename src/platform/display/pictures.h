@@ -47,6 +47,8 @@ bool isPreparedAhead(Size pixels);
 std::optional<QImage> preparedAhead(const ImageFill& image, std::int64_t version, PictureLook look);
 // Whether the file for the look has been decoded, so that preparing it now would not wait.
 bool isDecoded(const ImageFill& image, std::int64_t version, const PictureLook& look);
+// Counts the paints that left a picture out, or stretched a rougher one, because it was still being prepared.
+std::uint64_t picturesLeftOut();
 // Whether any picture is being prepared on another thread, and a wait until none is.
 bool picturesPending();
 void awaitPictures();

@@ -35,11 +35,11 @@ public:
     Threads& operator=(const Threads&) = delete;
     ~Threads() { end(); }
 
-    void queue(std::function<void()> run) {
+    void queue(std::function<void()> run, Queue where) {
         {
             const std::scoped_lock lock(mutex_);
             if (threads_.empty()) start();
-            jobs_.push_back(std::move(run));
+            where == Queue::First ? jobs_.push_front(std::move(run)) : jobs_.push_back(std::move(run));
         }
         waiting_.notify_one();
     }
@@ -95,8 +95,8 @@ Threads& threads() {
 
 }  // namespace
 
-void detail::queue(std::function<void()> run) {
-    threads().queue(std::move(run));
+void detail::queue(std::function<void()> run, Queue where) {
+    threads().queue(std::move(run), where);
 }
 
 void dropQueuedJobs() {
@@ -109,10 +109,13 @@ void inBands(int count, double cost, double costPerThread, const std::function<v
     if (bands == 1 || band <= 0) return work(0, count);
     std::vector<Job<bool>> helped;
     for (int first = band; first < count; first += band) {
-        helped.emplace_back([&work, first, end = std::min(count, first + band)] {
-            work(first, end);
-            return true;
-        });
+        // Before the pictures that are being read ahead, which would otherwise leave the bands to the app's thread.
+        helped.emplace_back(
+            [&work, first, end = std::min(count, first + band)] {
+                work(first, end);
+                return true;
+            },
+            Queue::First);
     }
     work(0, std::min(count, band));
     for (const auto& job : helped) job.get();

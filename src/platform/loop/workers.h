@@ -11,9 +11,13 @@
 // For the platform's own sources: work beside the app's thread.
 namespace tessavo {
 
+// Where a job waits for a thread of the app's own: nowhere, as it is done only when it is needed; behind the others;
+// or before them, as a part of the frame that is being painted is.
+enum class Queue { None, Last, First };
+
 namespace detail {
 
-void queue(std::function<void()> run);
+void queue(std::function<void()> run, Queue where);
 
 }  // namespace detail
 
@@ -23,13 +27,15 @@ void queue(std::function<void()> run);
 template <class T>
 class Job {
 public:
-    // Done by the first that needs it, and by a thread of the app's own only where `isQueued`.
-    explicit Job(std::function<T()> work, bool isQueued = true) : state_(std::make_shared<State>()) {
+    // Done by the first that needs it: the caller of `get`, or a thread of the app's own that takes it from the queue.
+    explicit Job(std::function<T()> work, Queue where = Queue::Last) : state_(std::make_shared<State>()) {
         state_->work = std::move(work);
-        if (isQueued)
-            detail::queue([state = std::weak_ptr(state_)] {
-                if (const auto alive = state.lock()) run(*alive);
-            });
+        if (where != Queue::None)
+            detail::queue(
+                [state = std::weak_ptr(state_)] {
+                    if (const auto alive = state.lock()) run(*alive);
+                },
+                where);
     }
 
     // Waits while another thread does it.

@@ -237,6 +237,24 @@ TEST_F(Display, AZoomedGroupShowsWhatChangesInsideIt) {
     }
 }
 
+// A picture that was still being prepared when a zoomed group's picture was painted shows in the frame after it
+// arrives.
+TEST_F(Display, AZoomedGroupShowsAPictureThatArrivesDuringTheZoom) {
+    // So large that reading it takes longer than the frames before the wait.
+    const ImageFill download = saveHalves({2400, 3600}, "larger.png");
+    auto& page = layer.add<Group>();
+    page.add<Rect>({640, 960}).fillImage(download).setPosition(320, 480);
+    page.setScale(0.5);
+    page.to({.scale = 1, .time = 400ms});
+    for (int step = 0; step < 3; ++step) {
+        app.advance(50ms);
+        app.paint();
+    }
+    Stage::awaitPictures();
+    app.paint();
+    EXPECT_EQ(app.frame()->pixel(50, 100), qRgb(255, 0, 0));
+}
+
 // A page that zooms open over the scene hides it, and the scene is painted only around what the page covers whole.
 // A large picture is stretched on several threads at once, each painting its own rows of the frame.
 TEST_F(Display, APictureStretchedOnSeveralThreadsLooksAsOnOne) {

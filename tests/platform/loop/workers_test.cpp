@@ -22,7 +22,7 @@ TEST(Workers, AJobIsDoneOnceAndItsCopiesShareTheResult) {
 }
 
 TEST(Workers, AJobLeftForWhoeverNeedsItIsDoneByTheCaller) {
-    const Job<std::thread::id> job([] { return std::this_thread::get_id(); }, false);
+    const Job<std::thread::id> job([] { return std::this_thread::get_id(); }, Queue::None);
     EXPECT_FALSE(job.isReady());
     EXPECT_EQ(job.get(), std::this_thread::get_id());
 }
