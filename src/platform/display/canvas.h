@@ -11,6 +11,10 @@
 // For the platform's own sources: this is where the display list meets Qt.
 namespace tessavo {
 
+// How every frame and every picture of nodes is painted.
+inline constexpr QPainter::RenderHints kPaintHints =
+    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+
 // What a node paints on, as seen from that node.
 struct Canvas {
     QPainter& painter;

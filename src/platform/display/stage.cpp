@@ -11,7 +11,7 @@ namespace {
 
 // A canvas on which `area` fills `pixels`.
 Canvas canvasFor(QPainter& painter, const Box& area, const Box& pixels) {
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(kPaintHints);
     const double scale = pixels.width() / area.width();
     const Point shift{pixels.left - area.left * scale, pixels.top - area.top * scale};
     return {painter, {scale, 0, 0, scale, shift}, pixels, scale};

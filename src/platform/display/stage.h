@@ -38,6 +38,8 @@ public:
     void setScreen(Screen screen);
     // In content units.
     [[nodiscard]] Box visibleArea() const;
+    // Pixels for each content unit.
+    [[nodiscard]] double pixelScale() const;
     [[nodiscard]] Insets safeInsets() const;
 
     Signal<> resized;
@@ -73,7 +75,6 @@ public:
 private:
     friend class Node;
 
-    [[nodiscard]] double pixelScale() const;
     void paint(QPainter& painter, const Box& pixels, const Box& area, bool isFrame);
     // Where a node has changed, in the pixels of the last frame.
     void repaint(const Box& pixels);

@@ -11,6 +11,8 @@
 
 #include "platform/display/bands.h"
 #include "platform/display/fonts.h"
+#include "platform/display/outlines.h"
+#include "platform/display/stage.h"
 #include "platform/loop/workers.h"
 
 namespace tessavo {
@@ -187,8 +189,7 @@ public:
             1.0 * pixels.width() * pixels.height() > kMostKeptPixels) {
             return drawLetters(canvas, corner, options);
         }
-        if (picture_.size() != pixels)
-            picture_ = pictureOf(canvas, pixels, corner - Point{area.left, area.top}, options);
+        if (picture_.size() != pixels) picture_ = preparedPicture(canvas, pixels, options);
         if (matrix.isUpright() &&
             std::abs(matrix.a - canvas.pixelScale) + std::abs(matrix.d - canvas.pixelScale) < 1e-9) {
             return copyPicture(canvas, toQt(matrix.map(area)).topLeft().toPoint(), picture_);
@@ -196,7 +197,29 @@ public:
         stretchPicture(canvas, area, picture_);
     }
 
-    void forgetPicture() { picture_ = {}; }
+    void forgetPicture() {
+        picture_ = {};
+        ahead_.reset();
+    }
+
+    // Large letters are filled beside the app's thread as soon as the text is laid out, at the stage's scale, so that
+    // the frame that shows them need not.
+    void prepareAhead(const Options& options, double pixelScale) {
+        const QSize pixels = (toQt(pictureArea()).size() * pixelScale).toSize();
+        if (options.fontSize * pixelScale < kLargestKeptLetters || pixels.isEmpty() ||
+            1.0 * pixels.width() * pixels.height() > kMostKeptPixels)
+            return;
+        auto outlines = outlinesOf(shownLines(), pictureCorner());
+        if (!outlines) return;
+        ahead_.emplace(
+            Ahead{.picture = Job<QImage>(
+                      [outlines = unshared(*outlines), pixels, pixelScale, color = options.color,
+                       embossed = options.emboss] { return filled(outlines, pixels, pixelScale, color, embossed); },
+                      Queue::First),
+                  .outlines = std::move(*outlines),
+                  .pixels = pixels,
+                  .scale = pixelScale});
+    }
 
     // Shaping gives glyph 0 to a character that no font has.
     [[nodiscard]] bool lacksGlyphs() const {
@@ -213,18 +236,45 @@ private:
     static constexpr double kEndless = 1e6;
     static constexpr int kOrphanLetters = 2;
 
-    [[nodiscard]] QImage pictureOf(const Canvas& like, QSize pixels, Point corner, const Options& options) const {
+    // The lines with half a line's room around them, in the text's own coordinates.
+    [[nodiscard]] Box pictureArea() const { return lineBounds().grown(lineHeight_ / 2); }
+    [[nodiscard]] QPointF pictureCorner() const {
+        const Box area = pictureArea();
+        return {-area.left, -area.top};
+    }
+
+    // The letters in white where they are embossed, since Qt would take three fills of their outlines for that.
+    static QImage filled(const Outlines& outlines, QSize pixels, double scale, Color color,
+                         const std::optional<EmbossColors>& embossed) {
+        QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        fillOutlines(picture, kPaintHints, scale, outlines, toQt(embossed ? kWhite : color));
+        if (embossed) emboss(picture, scale, *embossed, color);
+        return picture;
+    }
+
+    QImage preparedPicture(const Canvas& like, QSize pixels, const Options& options) {
+        const double scale = like.pixelScale;
+        const std::optional<Ahead> ahead = std::exchange(ahead_, std::nullopt);
+        const bool isPainted = like.painter.renderHints() == kPaintHints;
+        // Qt may give a letter an outline that differs in its last 64th of a pixel from the one that it gave when the
+        // text was laid out, so the picture filled beside is taken only where they agree.
+        if (const auto outlines = isPainted ? outlinesOf(shownLines(), pictureCorner()) : std::nullopt) {
+            if (ahead && ahead->pixels == pixels && ahead->scale == scale && ahead->outlines == *outlines)
+                return ahead->picture.get();
+            return filled(*outlines, pixels, scale, options.color, options.emboss);
+        }
+        // Letters without outlines are drawn as Qt draws them.
         QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         painter.setRenderHints(like.painter.renderHints());
-        const double scale = like.pixelScale;
-        const Canvas canvas{painter, {scale, 0, 0, scale}, {0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}, scale};
-        drawLines(canvas, corner, options.emboss ? kWhite : options.color);
+        const Box all{0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()};
+        const QPointF corner = pictureCorner();
+        drawLines({painter, {scale, 0, 0, scale}, all, scale}, {corner.x(), corner.y()},
+                  options.emboss ? kWhite : options.color);
         painter.end();
-        // Qt fills large letters as outlines, which would take three fills for an embossed text.
-        if (!options.emboss) return picture;
-        emboss(picture, scale, *options.emboss, options.color);
+        if (options.emboss) emboss(picture, scale, *options.emboss, options.color);
         return picture;
     }
 
@@ -236,11 +286,21 @@ private:
         drawLines(canvas, corner, options.color);
     }
 
+    // A line is cropped whole, since half a line reads as a fault; the first one always shows.
+    [[nodiscard]] std::size_t shownLineCount() const {
+        std::size_t count = std::min<std::size_t>(lines_.size(), 1);
+        while (count < lines_.size() && top(count + 1) <= size_.height + lineHeight_ / 4) ++count;
+        return count;
+    }
+
+    [[nodiscard]] std::vector<QTextLine> shownLines() const {
+        return {lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(shownLineCount())};
+    }
+
     void drawLines(const Canvas& canvas, Point corner, Color color) const {
         QPainter& painter = canvas.begin();
         painter.setPen(toQt(color));
-        // A line is cropped whole, since half a line reads as a fault; the first one always shows.
-        for (std::size_t i = 0; i < lines_.size() && (i == 0 || top(i + 1) <= size_.height + lineHeight_ / 4); ++i) {
+        for (std::size_t i = 0; i < shownLineCount(); ++i) {
             const Box box{corner.x, corner.y + top(i), corner.x + size_.width, corner.y + top(i + 1)};
             if (canvas.toPixels.map(box.grown(lineHeight_)).overlaps(canvas.clip))
                 lines_[i].draw(&painter, toQt(corner));
@@ -313,6 +373,13 @@ private:
     double slack_ = 0;  // The share of a line's spare room that lies to its left.
     Size size_;
     QImage picture_;  // Only of large letters.
+    struct Ahead {
+        Job<QImage> picture;
+        Outlines outlines;
+        QSize pixels;
+        double scale = 0;
+    };
+    std::optional<Ahead> ahead_;
 };
 
 Text::Text(Options options) : options_(std::move(options)) {
@@ -324,7 +391,12 @@ Text::~Text() = default;
 void Text::layOut() {
     layout_ = std::make_unique<Layout>(options_);
     size_ = layout_->size();
+    prepareAhead();
     invalidate();
+}
+
+void Text::prepareAhead() {
+    if (Stage::exists()) layout_->prepareAhead(options_, stage().pixelScale());
 }
 
 Text& Text::setText(std::string text) {
@@ -337,6 +409,7 @@ Text& Text::setText(std::string text) {
 Text& Text::setColor(Color color) {
     options_.color = color;
     layout_->forgetPicture();
+    prepareAhead();
     invalidate();
     return *this;
 }
@@ -344,6 +417,7 @@ Text& Text::setColor(Color color) {
 Text& Text::setEmboss(std::optional<EmbossColors> emboss) {
     options_.emboss = emboss;
     layout_->forgetPicture();
+    prepareAhead();
     invalidate();
     return *this;
 }

@@ -61,6 +61,7 @@ private:
     class Layout;
 
     void layOut();
+    void prepareAhead();
 
     Options options_;
     std::unique_ptr<Layout> layout_;

@@ -1,10 +1,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
+#include <thread>
 
 #include "platform/device/device.h"
 #include "platform/display/bands.h"
 #include "platform/display/fonts.h"
+#include "platform/display/outlines.h"
 #include "platform/display/scenes.h"
 #include "platform/display/table_view.h"
 #include "support/screen_driver.h"
@@ -152,6 +154,57 @@ TEST_F(Display, LargeLettersFollowTheirTextColourAndScale) {
     EXPECT_EQ(picture().pixel(320, 480), qRgb(0, 255, 0));
     text.setText("O");
     EXPECT_EQ(picture().pixel(320, 480), qRgb(0, 0, 0));
+}
+
+// Large letters are filled as outlines beside the app's thread, and must come out as Qt itself would draw them.
+TEST_F(Display, LargeLettersFilledBesideLookAsQtDrawsThem) {
+    struct Case {
+        const char* text;
+        double size;
+        double width;
+    };
+    for (const Case& text : {Case{"Trending Tags", 90, 2000}, Case{"مرحبا بالعالم", 80, 2000},
+                             Case{"Two lines of it, wrapped", 70, 500}, Case{"ᑎEᗯ ᑭOᔕT!", 100, 2000}}) {
+        SCOPED_TRACE(text.text);
+        const QString letters = QString::fromUtf8(text.text);
+        QTextLayout layout(letters, qtFontFor(FONT_TITLE, text.size, letters));
+        QTextOption flow(Qt::AlignLeft | Qt::AlignAbsolute);
+        flow.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        flow.setTextDirection(Qt::LayoutDirectionAuto);
+        flow.setUseDesignMetrics(true);
+        layout.setTextOption(flow);
+        std::vector<QTextLine> lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(text.width);
+            line.setPosition({3.3, 1.2 * text.size * static_cast<double>(lines.size())});
+            lines.push_back(line);
+        }
+        layout.endLayout();
+        const QPointF corner(7.41, 5.17);
+        const double scale = 1.37;
+        const auto blank = [] {
+            QImage picture(1200, 500, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            return picture;
+        };
+        const auto hints = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+        QImage drawn = blank();
+        {
+            QPainter painter(&drawn);
+            painter.setRenderHints(hints);
+            painter.setTransform(QTransform::fromScale(scale, scale));
+            painter.setPen(QColor(200, 30, 90));
+            for (const QTextLine& line : lines) line.draw(&painter, corner);
+        }
+        // The outlines are read on the app's thread and filled on another one.
+        const auto outlines = outlinesOf(lines, corner);
+        ASSERT_TRUE(outlines);
+        QImage filled = blank();
+        std::thread([&] { fillOutlines(filled, hints, scale, *outlines, QColor(200, 30, 90)); }).join();
+        EXPECT_NE(drawn, blank());
+        EXPECT_EQ(filled, drawn);
+    }
 }
 
 TEST_F(Display, LargeEmbossedLettersHaveTheirHighlightBelowRightAndTheirShadowAboveLeft) {
