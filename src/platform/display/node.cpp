@@ -75,10 +75,13 @@ void Node::invalidate() const {
 void Node::damage() const {
     if (!Stage::exists() || !isPainted()) return;
     // A picture that is worked out as one is worked out again.
+    const Node* layer = this;
     for (const Group* above = parent_; above; above = above->parent_) {
         if (above->isPaintedAsOne()) ++above->changes_;
+        if (above->parent_) layer = above;
     }
     Stage& stage = Stage::current();
+    if (stage.isBuilt_ && layer != &stage.overlayLayer_ && layer != &stage.systemLayer_) ++stage.sceneChanges_;
     if (stage.repaintsAll()) return;
     // What lies inside a picture that is worked out as one, such as a blurred one, changes all of that picture.
     const Node* changed = this;

@@ -7,8 +7,7 @@
 namespace tessavo {
 
 std::optional<Outlines> outlinesOf(const std::vector<QTextLine>& lines, QPointF corner) {
-    if (corner.x() < 0 || corner.y() < 0) return std::nullopt;
-    // Qt places a line in whole 64ths of a unit, cutting off the rest, and the letters within it likewise.
+    // Qt places the lines' corner in whole 64ths of a unit, cutting off the rest, and the letters in them likewise.
     const QPointF origin(std::trunc(corner.x() * 64) / 64, std::trunc(corner.y() * 64) / 64);
     Outlines runs;
     for (const QTextLine& line : lines) {

@@ -24,7 +24,7 @@ struct Outline {
 using Outlines = std::vector<std::vector<Outline>>;
 
 // The outlines of the letters of `lines` that `QTextLine::draw` would fill at `corner`. Nothing where a letter has no
-// outline, such as an emoji's picture, or where the corner lies above or left of the origin. On the app's thread.
+// outline, such as an emoji's picture. On the app's thread.
 std::optional<Outlines> outlinesOf(const std::vector<QTextLine>& lines, QPointF corner);
 
 // A copy that shares nothing with the outlines, for another thread: Qt works out and keeps more inside a path as it is

@@ -1,5 +1,7 @@
 #include "platform/display/stage.h"
 
+#include <QImage>
+#include <tuple>
 #include <vector>
 
 #include "platform/display/canvas.h"
@@ -30,9 +32,23 @@ std::vector<Box> around(const Box& all, const Box& hole) {
     return strips;
 }
 
+// A frame over which something is shown paints the scene from a picture of it, as long as the scene stays as it was.
+// Making that picture paints all of the scene, which pays only where a frame repaints much of it anyway.
+constexpr double kLeastBackdropShare = 0.5;
+
 }  // namespace
 
-Stage::Stage(Size content, Screen screen) : content_(content), screen_(screen) {}
+struct Stage::Backdrop {
+    QImage picture;
+    QRect pixels;  // Where it lies on the frame.
+    Box frame;
+    std::uint64_t sceneChanges = 0;
+    std::uint64_t wholeRepaints = 0;
+};
+
+Stage::Stage(Size content, Screen screen) : content_(content), screen_(screen) {
+    isBuilt_ = true;
+}
 
 Stage::~Stage() {
     onNeedsPaint = {};
@@ -65,6 +81,7 @@ Insets Stage::safeInsets() const {
 }
 
 void Stage::invalidate() {
+    ++wholeRepaints_;
     const bool isNews = !isInvalidated_ || !repaintsAll_;
     isInvalidated_ = repaintsAll_ = true;
     if (isNews) onNeedsPaint();
@@ -93,6 +110,7 @@ bool Stage::needsPaint() const {
 
 void Stage::picturesArrived() {
     ++arrivals_;
+    ++wholeRepaints_;
     isInvalidated_ = repaintsAll_ = true;
     onNeedsPaint();
 }
@@ -135,16 +153,23 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     if (area != pixels)
         canvas.clip = {1.0 * all.left(), 1.0 * all.top(), 1.0 * all.right() + 1, 1.0 * all.bottom() + 1};
     canvas.beginInPixels().setClipRect(all);
-    const auto paintScene = [&](const Canvas& where) {
-        if (!sceneLayer_.fills(where, -1)) painter.fillRect(covered(where.clip), Qt::black);
-        static_cast<const Node&>(sceneLayer_).paint(where);
-    };
     // Painting the scene in strips is worth it only where the overlays hide much of it.
     constexpr double kLeastHiddenShare = 0.25;
     const auto size = [](const Box& box) { return box.width() * box.height(); };
     const std::optional<Box> hidden = static_cast<const Node&>(overlayLayer_).opaqueArea(canvas, -1);
-    if (!hidden || !hidden->overlaps(canvas.clip) ||
-        size(hidden->intersected(canvas.clip)) < kLeastHiddenShare * size(canvas.clip)) {
+    const bool isSceneWhole = !hidden || !hidden->overlaps(canvas.clip) ||
+                              size(hidden->intersected(canvas.clip)) < kLeastHiddenShare * size(canvas.clip);
+    const QImage* backdrop = isFrame ? backdropFor(painter, pixels, canvas.clip, isSceneWhole) : nullptr;
+    const auto paintScene = [&](const Canvas& where) {
+        if (backdrop) {
+            const QRect part = covered(where.clip) & backdrop_->pixels;
+            where.beginInPixels().drawImage(part.topLeft(), *backdrop, part.translated(-backdrop_->pixels.topLeft()));
+            return;
+        }
+        if (!sceneLayer_.fills(where, -1)) painter.fillRect(covered(where.clip), Qt::black);
+        static_cast<const Node&>(sceneLayer_).paint(where);
+    };
+    if (isSceneWhole) {
         paintScene(canvas);
     } else if (!hidden->contains(canvas.clip)) {
         // Where an overlay hides much of the scene, such as a page that zooms open over it, the scene is painted
@@ -161,6 +186,53 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     static_cast<const Node&>(overlayLayer_).paint(canvas);
     static_cast<const Node&>(systemLayer_).paint(canvas);
     painter.restore();
+}
+
+const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Box& area, bool isSceneWhole) {
+    const auto scene = [&] { return std::tuple(pixels, sceneChanges_, wholeRepaints_); };
+    const std::uint64_t changesBefore = std::exchange(lastSceneChanges_, sceneChanges_);
+    // The frame's pixels are the device's own, so that a copy of the picture is pixel for pixel.
+    painter.save();
+    painter.setTransform({});
+    const bool isPlain = painter.deviceTransform().isIdentity();
+    painter.restore();
+    const auto isShowing = [](const Group& layer) {
+        for (std::size_t i = 0; i < layer.numChildren(); ++i) {
+            if (layer.child(i).isPainted()) return true;
+        }
+        return false;
+    };
+    if (!isPlain || (!isShowing(overlayLayer_) && !isShowing(systemLayer_))) {
+        backdrop_.reset();
+        return nullptr;
+    }
+    if (backdrop_ && std::tuple(backdrop_->frame, backdrop_->sceneChanges, backdrop_->wholeRepaints) == scene())
+        return &backdrop_->picture;
+    backdrop_.reset();
+    // Only for a scene that has stayed as it was since the frame before, under something that changes.
+    const auto size = [](const Box& box) { return box.width() * box.height(); };
+    if (!isSceneWhole || changesBefore != sceneChanges_ || size(area) < kLeastBackdropShare * size(pixels))
+        return nullptr;
+    const QRect whole = snapped(pixels, pixels);
+    const QPaintDevice* device = painter.device();
+    QImage picture(whole.size(), device->devType() == QInternal::Image ? static_cast<const QImage*>(device)->format()
+                                                                       : QImage::Format_RGB32);
+    if (picture.isNull()) return nullptr;
+    // Its changes are counted before it is painted, since a node that asks for another frame changes it.
+    auto backdrop = std::make_unique<Backdrop>(
+        Backdrop{.pixels = whole, .frame = pixels, .sceneChanges = sceneChanges_, .wholeRepaints = wholeRepaints_});
+    QPainter onPicture(&picture);
+    onPicture.setWindow(whole);
+    onPicture.setViewport(0, 0, whole.width(), whole.height());
+    Canvas canvas = canvasFor(onPicture, visibleArea(), pixels);
+    canvas.isFrame = true;
+    canvas.beginInPixels().setClipRect(whole);
+    if (!sceneLayer_.fills(canvas, -1)) onPicture.fillRect(whole, Qt::black);
+    static_cast<const Node&>(sceneLayer_).paint(canvas);
+    onPicture.end();
+    backdrop->picture = std::move(picture);
+    backdrop_ = std::move(backdrop);
+    return &backdrop_->picture;
 }
 
 bool Stage::savePicture(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "base/signal.h"
 #include "platform/display/group.h"
 
+class QImage;
 class QPainter;
 
 namespace tessavo {
@@ -76,6 +78,9 @@ private:
     friend class Node;
 
     void paint(QPainter& painter, const Box& pixels, const Box& area, bool isFrame);
+    // A picture of the scene alone, for a frame that repaints `area` under overlays that have changed while the scene
+    // has not. Made anew where the scene has changed; nothing where it is not worth it.
+    const QImage* backdropFor(QPainter& painter, const Box& pixels, const Box& area, bool isSceneWhole);
     // Where a node has changed, in the pixels of the last frame.
     void repaint(const Box& pixels);
     [[nodiscard]] bool repaintsAll() const { return repaintsAll_; }
@@ -90,6 +95,14 @@ private:
     Matrix toFrame_;
     std::optional<Box> changed_;
     bool repaintsAll_ = true;
+    bool isBuilt_ = false;  // Once the layers below are.
+    // Counts the changes to what the scenes show, and the times that the whole window has to be painted again.
+    std::uint64_t sceneChanges_ = 0;
+    std::uint64_t wholeRepaints_ = 0;
+    std::uint64_t lastSceneChanges_ = 0;  // As the last frame found them.
+    // The scene alone, as the last frames showed it, while something over it changes.
+    struct Backdrop;
+    std::unique_ptr<Backdrop> backdrop_;
     Group root_;
     Group& sceneLayer_ = root_.add<Group>();
     Group& overlayLayer_ = root_.add<Group>();

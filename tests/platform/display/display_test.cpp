@@ -162,9 +162,13 @@ TEST_F(Display, LargeLettersFilledBesideLookAsQtDrawsThem) {
         const char* text;
         double size;
         double width;
+        QPointF corner;
+        double indent;  // Where the lines begin, as a centred text's do.
     };
-    for (const Case& text : {Case{"Trending Tags", 90, 2000}, Case{"مرحبا بالعالم", 80, 2000},
-                             Case{"Two lines of it, wrapped", 70, 500}, Case{"ᑎEᗯ ᑭOᔕT!", 100, 2000}}) {
+    for (const Case& text :
+         {Case{"Trending Tags", 90, 2000, {7.41, 5.17}, 3.3}, Case{"مرحبا بالعالم", 80, 2000, {7.41, 5.17}, 3.3},
+          Case{"Two lines of it, wrapped", 70, 500, {7.41, 5.17}, 3.3}, Case{"ᑎEᗯ ᑭOᔕT!", 100, 2000, {7.41, 5.17}, 3.3},
+          Case{"OK", 90, 2000, {-224.381, -3.57}, 240.13}}) {
         SCOPED_TRACE(text.text);
         const QString letters = QString::fromUtf8(text.text);
         QTextLayout layout(letters, qtFontFor(FONT_TITLE, text.size, letters));
@@ -177,11 +181,11 @@ TEST_F(Display, LargeLettersFilledBesideLookAsQtDrawsThem) {
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(text.width);
-            line.setPosition({3.3, 1.2 * text.size * static_cast<double>(lines.size())});
+            line.setPosition({text.indent, 1.2 * text.size * static_cast<double>(lines.size()) + 9.3});
             lines.push_back(line);
         }
         layout.endLayout();
-        const QPointF corner(7.41, 5.17);
+        const QPointF corner = text.corner;
         const double scale = 1.37;
         const auto blank = [] {
             QImage picture(1200, 500, QImage::Format_ARGB32_Premultiplied);
@@ -359,6 +363,27 @@ TEST_F(Display, APageThatZoomsOverTheSceneShowsWhatChangesAroundIt) {
         painter.end();
         EXPECT_EQ(*app.frame(), frame);
         app.advance(50ms);
+    }
+}
+
+// Under a cover that fades in, the scene is copied from a picture of itself, which must follow what changes in it.
+TEST_F(Display, ASceneUnderAFadingCoverShowsWhatChangesInIt) {
+    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+    auto& shape = layer.add<Rect>({120, 80, 16});
+    shape.fill({1, 0, 0}).stroke(kWhite, 3).setPosition(200.4, 300.7);
+    auto& label = layer.add<Text>({.text = "WWWWWW", .fontSize = 40});
+    label.setPosition(420, 500);
+    auto& cover = stage().overlayLayer().add<Rect>({640, 960});
+    cover.fill(kBlack.withAlpha(0.6)).setPosition(320, 480).setAlpha(0.01);
+    cover.to({.alpha = 1, .time = 800ms});
+    app.paint();
+    // Each change comes after frames in which the scene stayed as it was, so that its picture was made and used.
+    for (int step = 1; step < 15; ++step) {
+        SCOPED_TRACE(step);
+        if (step % 3 == 0) changes[(step / 3) - 1].apply(shape, label);
+        app.advance(50ms);
+        app.paint();
+        EXPECT_EQ(*app.frame(), whole());
     }
 }
 
