@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QString>
 #include <QTransform>
+#include <vector>
 
 #include "base/color.h"
 #include "platform/display/matrix.h"
@@ -71,6 +72,19 @@ inline QRect snapped(const Box& box, const Box& clip) {
     const auto x = [&](double value) { return qRound(std::clamp(value, clip.left, clip.right)); };
     const auto y = [&](double value) { return qRound(std::clamp(value, clip.top, clip.bottom)); };
     return {x(box.left), y(box.top), x(box.right) - x(box.left), y(box.bottom) - y(box.top)};
+}
+
+// The parts of `all` outside `hole`, which lies inside it: up to four strips.
+inline std::vector<Box> around(const Box& all, const Box& hole) {
+    std::vector<Box> strips;
+    const auto add = [&](Box strip) {
+        if (strip.width() > 0 && strip.height() > 0) strips.push_back(strip);
+    };
+    add({all.left, all.top, all.right, hole.top});
+    add({all.left, hole.bottom, all.right, all.bottom});
+    add({all.left, hole.top, hole.left, hole.bottom});
+    add({hole.right, hole.top, all.right, hole.bottom});
+    return strips;
 }
 
 }  // namespace tessavo

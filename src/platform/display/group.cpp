@@ -136,8 +136,44 @@ void Group::stoppedScaling() const {
 }
 
 void Group::drawChildren(const Canvas& canvas) const {
-    for (std::size_t i = topmostThatFills(canvas, 0).value_or(0); i < children_.size(); ++i)
-        children_[i]->paint(canvas);
+    for (std::size_t i = topmostThatFills(canvas, 0).value_or(0); i < children_.size(); ++i) {
+        const Node& child = *children_[i];
+        const std::optional<Box> hidden = hiddenPart(i, canvas);
+        if (!hidden) {
+            child.paint(canvas);
+            continue;
+        }
+        // Only around what a child further up covers with whole pixels of its own.
+        for (const Box& strip : around(canvas.clip, *hidden)) {
+            Canvas part = canvas;
+            part.clip = strip;
+            canvas.painter.save();
+            part.beginInPixels().setClipRect(covered(strip), Qt::IntersectClip);
+            child.paint(part);
+            canvas.painter.restore();
+        }
+    }
+}
+
+std::optional<Box> Group::hiddenPart(std::size_t index, const Canvas& canvas) const {
+    // A large plain box, such as a page's background, under another one; looking further would cost more than it saves.
+    constexpr double kFewestHiddenPixels = 100'000;
+    const auto size = [](const Box& box) { return box.width() * box.height(); };
+    const Node& child = *children_[index];
+    if (dynamic_cast<const Group*>(&child) || !child.isPainted()) return std::nullopt;
+    const auto own = child.opaqueArea(child.enter(canvas), 0);
+    if (!own || size(own->intersected(canvas.clip)) < kFewestHiddenPixels) return std::nullopt;
+    std::optional<Box> largest;
+    for (std::size_t i = index + 1; i < children_.size(); ++i) {
+        const Node& above = *children_[i];
+        if (!above.isPainted()) continue;
+        const auto area = above.opaqueArea(above.enter(canvas), 0);
+        if (!area || !area->overlaps(canvas.clip)) continue;
+        const Box inside = area->intersected(canvas.clip);
+        if (!largest || size(inside) > size(*largest)) largest = inside;
+    }
+    if (!largest || size(*largest) < kFewestHiddenPixels) return std::nullopt;
+    return largest;
 }
 
 // A zoom would draw every letter and resample every picture anew in every frame, so the group is painted once at the

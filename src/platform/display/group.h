@@ -70,6 +70,9 @@ private:
     void attach(std::unique_ptr<Node> node, std::size_t index);
     std::unique_ptr<Node> release(Node& node);
     [[nodiscard]] std::optional<std::size_t> topmostThatFills(const Canvas& canvas, int depth) const;
+    // The part of the canvas where a child further up hides the child at `index` whole, where that is worth leaving
+    // out when the child is painted.
+    [[nodiscard]] std::optional<Box> hiddenPart(std::size_t index, const Canvas& canvas) const;
     // Paints the group from its picture at rest, made anew when something inside has changed; false where it can't.
     bool drawLayer(const Canvas& canvas) const;
 

@@ -19,19 +19,6 @@ Canvas canvasFor(QPainter& painter, const Box& area, const Box& pixels) {
     return {painter, {scale, 0, 0, scale, shift}, pixels, scale};
 }
 
-// The parts of `all` outside `hole`, which lies inside it: up to four strips.
-std::vector<Box> around(const Box& all, const Box& hole) {
-    std::vector<Box> strips;
-    const auto add = [&](Box strip) {
-        if (strip.width() > 0 && strip.height() > 0) strips.push_back(strip);
-    };
-    add({all.left, all.top, all.right, hole.top});
-    add({all.left, hole.bottom, all.right, all.bottom});
-    add({all.left, hole.top, hole.left, hole.bottom});
-    add({hole.right, hole.top, all.right, hole.bottom});
-    return strips;
-}
-
 // A frame over which something is shown paints the scene from a picture of it, as long as the scene stays as it was.
 // Making that picture paints all of the scene, which pays only where a frame repaints much of it anyway.
 constexpr double kLeastBackdropShare = 0.5;

@@ -119,6 +119,28 @@ TEST_F(Display, ATranslucentCardHasRoundCornersAndNoSeams) {
     EXPECT_EQ(screen.pixel(124, 84), screen.pixel(50, 84));
 }
 
+// A large box under another one is painted only around it, and what lies between them shows once it moves away.
+TEST_F(Display, ABoxUnderAnotherIsPaintedOnlyAroundIt) {
+    layer.add<Rect>({640, 960}).fill({1, 0, 0}).setPosition(320, 480);
+    layer.add<Rect>({640, 100}).fill(Color{0, 1, 0}.withAlpha(0.5)).setPosition(320, 480);
+    auto& cover = layer.add<Rect>({500, 700});
+    cover.fill({0, 0, 1}).setPosition(320.4, 480.6);
+    const auto expectBlend = [](QRgb pixel) {
+        EXPECT_NEAR(qRed(pixel), 128, 1);
+        EXPECT_NEAR(qGreen(pixel), 128, 1);
+        EXPECT_EQ(qBlue(pixel), 0);
+    };
+    app.paint();
+    EXPECT_EQ(app.frame()->pixel(320, 480), qRgb(0, 0, 255));
+    EXPECT_EQ(app.frame()->pixel(320, 50), qRgb(255, 0, 0));
+    expectBlend(app.frame()->pixel(30, 480));
+    cover.setX(800);
+    app.paint();
+    EXPECT_EQ(app.frame()->pixel(320, 100), qRgb(255, 0, 0));
+    expectBlend(app.frame()->pixel(320, 480));
+    EXPECT_EQ(*app.frame(), whole());
+}
+
 TEST_F(Display, APictureIsFlippedAndCutRoundWhateverItsFileIsCalled) {
     const ImageFill download = saveHalves({64, 64}, "download.png", "jpg");
     layer.add<Circle>({100}).fillImage(download).setPosition(100, 100);
