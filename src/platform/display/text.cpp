@@ -22,6 +22,28 @@ namespace {
 constexpr double kLargestKeptLetters = 64;
 constexpr double kMostKeptPixels = 3e6;
 constexpr double kMostEnlargement = 1.15;
+// Texts that are laid out but not yet shown hold at most so many pixels of large letters filled ahead.
+constexpr double kMostPixelsAhead = 4e6;
+
+// A share of the pixels filled ahead, given back when its picture is shown or dropped.
+class Reserved {
+public:
+    explicit Reserved(double pixels) : pixels_(pixels) { total() += pixels; }
+    Reserved(Reserved&& other) noexcept : pixels_(std::exchange(other.pixels_, 0)) {}
+    Reserved(const Reserved&) = delete;
+    Reserved& operator=(const Reserved&) = delete;
+    Reserved& operator=(Reserved&&) = delete;
+    ~Reserved() { total() -= pixels_; }
+
+    // Of all texts, which are all laid out on the app's thread.
+    static double& total() {
+        static double pixels = 0;
+        return pixels;
+    }
+
+private:
+    double pixels_;
+};
 
 // Turns letters drawn white on a clear ground into embossed ones, in place: `color` over the highlight, which lies
 // `shift` pixels down and to the right, over the shadow, as far up and to the left. Blended here, since Qt would hand
@@ -206,8 +228,9 @@ public:
     // the frame that shows them need not.
     void prepareAhead(const Options& options, double pixelScale) {
         const QSize pixels = (toQt(pictureArea()).size() * pixelScale).toSize();
-        if (options.fontSize * pixelScale < kLargestKeptLetters || pixels.isEmpty() ||
-            1.0 * pixels.width() * pixels.height() > kMostKeptPixels)
+        const double count = 1.0 * pixels.width() * pixels.height();
+        if (options.fontSize * pixelScale < kLargestKeptLetters || pixels.isEmpty() || count > kMostKeptPixels ||
+            Reserved::total() + count > kMostPixelsAhead)
             return;
         auto outlines = outlinesOf(shownLines(), pictureCorner());
         if (!outlines) return;
@@ -218,7 +241,8 @@ public:
                       Queue::First),
                   .outlines = std::move(*outlines),
                   .pixels = pixels,
-                  .scale = pixelScale});
+                  .scale = pixelScale,
+                  .reserved = Reserved(count)});
     }
 
     // Shaping gives glyph 0 to a character that no font has.
@@ -378,6 +402,7 @@ private:
         Outlines outlines;
         QSize pixels;
         double scale = 0;
+        Reserved reserved;
     };
     std::optional<Ahead> ahead_;
 };
