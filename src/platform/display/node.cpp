@@ -75,13 +75,17 @@ void Node::invalidate() const {
 void Node::damage() const {
     if (!Stage::exists() || !isPainted()) return;
     // A picture that is worked out as one is worked out again.
+    // The layer of the stage that the node lies in, and its part of that layer.
     const Node* layer = this;
+    const Node* part = nullptr;
     for (const Group* above = parent_; above; above = above->parent_) {
         if (above->isPaintedAsOne()) ++above->changes_;
-        if (above->parent_) layer = above;
+        if (!above->parent_) break;
+        part = layer;
+        layer = above;
     }
     Stage& stage = Stage::current();
-    if (stage.isBuilt_ && layer != &stage.overlayLayer_ && layer != &stage.systemLayer_) ++stage.sceneChanges_;
+    if (stage.isBuilt_ && layer != &stage.overlayLayer_ && layer != &stage.systemLayer_) stage.sceneChanged(part);
     if (stage.repaintsAll()) return;
     // What lies inside a picture that is worked out as one, such as a blurred one, changes all of that picture.
     const Node* changed = this;

@@ -29,7 +29,10 @@ struct Stage::Backdrop {
     QImage picture;
     QRect pixels;  // Where it lies on the frame.
     Box frame;
+    std::size_t parts = 0;        // The parts of the scenes' layer that it shows, from the bottom.
+    const Node* above = nullptr;  // The one part above them, painted over the picture in each frame.
     std::uint64_t sceneChanges = 0;
+    std::uint64_t topSceneChanges = 0;  // Where it shows the topmost part too.
     std::uint64_t wholeRepaints = 0;
 };
 
@@ -151,6 +154,7 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
         if (backdrop) {
             const QRect part = covered(where.clip) & backdrop_->pixels;
             where.beginInPixels().drawImage(part.topLeft(), *backdrop, part.translated(-backdrop_->pixels.topLeft()));
+            if (backdrop_->above) backdrop_->above->paint(static_cast<const Node&>(sceneLayer_).enter(where));
             return;
         }
         if (!sceneLayer_.fills(where, -1)) painter.fillRect(covered(where.clip), Qt::black);
@@ -175,9 +179,14 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     painter.restore();
 }
 
+void Stage::sceneChanged(const Node* part) {
+    const std::size_t parts = sceneLayer_.numChildren();
+    (parts >= 2 && part == &sceneLayer_.child(parts - 1) ? topSceneChanges_ : sceneChanges_)++;
+}
+
 const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Box& area, bool isSceneWhole) {
-    const auto scene = [&] { return std::tuple(pixels, sceneChanges_, wholeRepaints_); };
     const std::uint64_t changesBefore = std::exchange(lastSceneChanges_, sceneChanges_);
+    const std::uint64_t topChangesBefore = std::exchange(lastTopSceneChanges_, topSceneChanges_);
     // The frame's pixels are the device's own, so that a copy of the picture is pixel for pixel.
     painter.save();
     painter.setTransform({});
@@ -189,12 +198,20 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Box
         }
         return false;
     };
-    if (!isPlain || (!isShowing(overlayLayer_) && !isShowing(systemLayer_))) {
+    const std::size_t parts = sceneLayer_.numChildren();
+    // What changes lies over the scene: the overlays, or the topmost part of the scenes' layer.
+    const bool isTopChanging = parts >= 2 && topChangesBefore != topSceneChanges_;
+    if (!isPlain || (!isTopChanging && !isShowing(overlayLayer_) && !isShowing(systemLayer_))) {
         backdrop_.reset();
         return nullptr;
     }
-    if (backdrop_ && std::tuple(backdrop_->frame, backdrop_->sceneChanges, backdrop_->wholeRepaints) == scene())
-        return &backdrop_->picture;
+    if (backdrop_ && backdrop_->frame == pixels && backdrop_->sceneChanges == sceneChanges_ &&
+        backdrop_->wholeRepaints == wholeRepaints_) {
+        const bool isSame =
+            backdrop_->above ? parts == backdrop_->parts + 1 && &sceneLayer_.child(backdrop_->parts) == backdrop_->above
+                             : parts == backdrop_->parts && backdrop_->topSceneChanges == topSceneChanges_;
+        if (isSame) return &backdrop_->picture;
+    }
     backdrop_.reset();
     // Only for a scene that has stayed as it was since the frame before, under something that changes.
     const auto size = [](const Box& box) { return box.width() * box.height(); };
@@ -206,8 +223,14 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Box
                                                                        : QImage::Format_RGB32);
     if (picture.isNull()) return nullptr;
     // Its changes are counted before it is painted, since a node that asks for another frame changes it.
-    auto backdrop = std::make_unique<Backdrop>(
-        Backdrop{.pixels = whole, .frame = pixels, .sceneChanges = sceneChanges_, .wholeRepaints = wholeRepaints_});
+    const std::size_t shown = isTopChanging ? parts - 1 : parts;
+    auto backdrop = std::make_unique<Backdrop>(Backdrop{.pixels = whole,
+                                                        .frame = pixels,
+                                                        .parts = shown,
+                                                        .above = shown < parts ? &sceneLayer_.child(shown) : nullptr,
+                                                        .sceneChanges = sceneChanges_,
+                                                        .topSceneChanges = topSceneChanges_,
+                                                        .wholeRepaints = wholeRepaints_});
     QPainter onPicture(&picture);
     onPicture.setWindow(whole);
     onPicture.setViewport(0, 0, whole.width(), whole.height());
@@ -215,7 +238,8 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Box
     canvas.isFrame = true;
     canvas.beginInPixels().setClipRect(whole);
     if (!sceneLayer_.fills(canvas, -1)) onPicture.fillRect(whole, Qt::black);
-    static_cast<const Node&>(sceneLayer_).paint(canvas);
+    const Canvas inside = static_cast<const Node&>(sceneLayer_).enter(canvas);
+    for (std::size_t i = 0; i < shown; ++i) sceneLayer_.child(i).paint(inside);
     onPicture.end();
     backdrop->picture = std::move(picture);
     backdrop_ = std::move(backdrop);

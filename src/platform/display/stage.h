@@ -78,8 +78,11 @@ private:
     friend class Node;
 
     void paint(QPainter& painter, const Box& pixels, const Box& area, bool isFrame);
-    // A picture of the scene alone, for a frame that repaints `area` under overlays that have changed while the scene
-    // has not. Made anew where the scene has changed; nothing where it is not worth it.
+    // Where something in the scenes' layer has changed: in its topmost part, such as a veil over the scene, or below.
+    void sceneChanged(const Node* part);
+    // A picture of the scenes' layer, or of all but its topmost part, for a frame that repaints `area` where only what
+    // lies above has changed since the frame before. Made anew where that has changed; nothing where it is not worth
+    // it.
     const QImage* backdropFor(QPainter& painter, const Box& pixels, const Box& area, bool isSceneWhole);
     // Where a node has changed, in the pixels of the last frame.
     void repaint(const Box& pixels);
@@ -99,7 +102,9 @@ private:
     // Counts the changes to what the scenes show, and the times that the whole window has to be painted again.
     std::uint64_t sceneChanges_ = 0;
     std::uint64_t wholeRepaints_ = 0;
+    std::uint64_t topSceneChanges_ = 0;   // Of the topmost part alone.
     std::uint64_t lastSceneChanges_ = 0;  // As the last frame found them.
+    std::uint64_t lastTopSceneChanges_ = 0;
     // The scene alone, as the last frames showed it, while something over it changes.
     struct Backdrop;
     std::unique_ptr<Backdrop> backdrop_;

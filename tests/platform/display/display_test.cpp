@@ -388,22 +388,30 @@ TEST_F(Display, APageThatZoomsOverTheSceneShowsWhatChangesAroundIt) {
     }
 }
 
-// Under a cover that fades in, the scene is copied from a picture of itself, which must follow what changes in it.
+// Under a cover that fades in, over the scenes or as the topmost part of their layer, the scene is copied from a
+// picture of itself, which must follow what changes in it.
 TEST_F(Display, ASceneUnderAFadingCoverShowsWhatChangesInIt) {
-    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
-    auto& shape = layer.add<Rect>({120, 80, 16});
-    shape.fill({1, 0, 0}).stroke(kWhite, 3).setPosition(200.4, 300.7);
-    auto& label = layer.add<Text>({.text = "WWWWWW", .fontSize = 40});
-    label.setPosition(420, 500);
-    auto& cover = stage().overlayLayer().add<Rect>({640, 960});
-    cover.fill(kBlack.withAlpha(0.6)).setPosition(320, 480).setAlpha(0.01);
-    cover.to({.alpha = 1, .time = 800ms});
-    app.paint();
-    // Each change comes after frames in which the scene stayed as it was, so that its picture was made and used.
-    for (int step = 1; step < 15; ++step) {
-        SCOPED_TRACE(step);
-        if (step % 3 == 0) changes[(step / 3) - 1].apply(shape, label);
-        app.advance(50ms);
+    for (Group* over : {&stage().overlayLayer(), &stage().sceneLayer()}) {
+        SCOPED_TRACE(over == &stage().overlayLayer() ? "over the scenes" : "in the scenes' layer");
+        layer.cleanChildren();
+        layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+        auto& shape = layer.add<Rect>({120, 80, 16});
+        shape.fill({1, 0, 0}).stroke(kWhite, 3).setPosition(200.4, 300.7);
+        auto& label = layer.add<Text>({.text = "WWWWWW", .fontSize = 40});
+        label.setPosition(420, 500);
+        auto& cover = over->add<Rect>({640, 960});
+        cover.fill(kBlack.withAlpha(0.6)).setPosition(320, 480).setAlpha(0.01);
+        cover.to({.alpha = 1, .time = 800ms});
+        app.paint();
+        // Each change comes after frames in which the scene stayed as it was, so that its picture was made and used.
+        for (int step = 1; step < 15; ++step) {
+            SCOPED_TRACE(step);
+            if (step % 3 == 0) changes[(step / 3) - 1].apply(shape, label);
+            app.advance(50ms);
+            app.paint();
+            EXPECT_EQ(*app.frame(), whole());
+        }
+        cover.clean();
         app.paint();
         EXPECT_EQ(*app.frame(), whole());
     }
