@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QString>
 #include <QTransform>
-#include <vector>
 
 #include "base/color.h"
 #include "platform/display/matrix.h"
@@ -74,17 +73,21 @@ inline QRect snapped(const Box& box, const Box& clip) {
     return {x(box.left), y(box.top), x(box.right) - x(box.left), y(box.bottom) - y(box.top)};
 }
 
-// The parts of `all` outside `hole`, which lies inside it: up to four strips.
-inline std::vector<Box> around(const Box& all, const Box& hole) {
-    std::vector<Box> strips;
-    const auto add = [&](Box strip) {
-        if (strip.width() > 0 && strip.height() > 0) strips.push_back(strip);
-    };
-    add({all.left, all.top, all.right, hole.top});
-    add({all.left, hole.bottom, all.right, all.bottom});
-    add({all.left, hole.top, hole.left, hole.bottom});
-    add({hole.right, hole.top, all.right, hole.bottom});
-    return strips;
+// Paints `paint(part)` once for each strip of the canvas outside `hole`, which lies inside its clip: up to four, each
+// with the canvas and the painter clipped to it.
+inline void paintAround(const Canvas& canvas, const Box& hole, const auto& paint) {
+    const Box& all = canvas.clip;
+    for (const Box& strip :
+         {Box{all.left, all.top, all.right, hole.top}, Box{all.left, hole.bottom, all.right, all.bottom},
+          Box{all.left, hole.top, hole.left, hole.bottom}, Box{hole.right, hole.top, all.right, hole.bottom}}) {
+        if (strip.width() <= 0 || strip.height() <= 0) continue;
+        Canvas part = canvas;
+        part.clip = strip;
+        canvas.painter.save();
+        part.beginInPixels().setClipRect(covered(strip), Qt::IntersectClip);
+        paint(part);
+        canvas.painter.restore();
+    }
 }
 
 }  // namespace tessavo

@@ -144,14 +144,7 @@ void Group::drawChildren(const Canvas& canvas) const {
             continue;
         }
         // Only around what a child further up covers with whole pixels of its own.
-        for (const Box& strip : around(canvas.clip, *hidden)) {
-            Canvas part = canvas;
-            part.clip = strip;
-            canvas.painter.save();
-            part.beginInPixels().setClipRect(covered(strip), Qt::IntersectClip);
-            child.paint(part);
-            canvas.painter.restore();
-        }
+        paintAround(canvas, *hidden, [&](const Canvas& part) { child.paint(part); });
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <tuple>
-#include <vector>
 
 #include "platform/display/canvas.h"
 #include "platform/display/pictures.h"
@@ -165,14 +164,7 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     } else if (!hidden->contains(canvas.clip)) {
         // Where an overlay hides much of the scene, such as a page that zooms open over it, the scene is painted
         // around it alone.
-        for (const Box& strip : around(canvas.clip, hidden->intersected(canvas.clip))) {
-            Canvas part = canvas;
-            part.clip = strip;
-            painter.save();
-            part.beginInPixels().setClipRect(covered(strip), Qt::IntersectClip);
-            paintScene(part);
-            painter.restore();
-        }
+        paintAround(canvas, hidden->intersected(canvas.clip), paintScene);
     }
     static_cast<const Node&>(overlayLayer_).paint(canvas);
     static_cast<const Node&>(systemLayer_).paint(canvas);

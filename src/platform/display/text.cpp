@@ -267,14 +267,22 @@ private:
         return {-area.left, -area.top};
     }
 
-    // The letters in white where they are embossed, since Qt would take three fills of their outlines for that.
-    static QImage filled(const Outlines& outlines, QSize pixels, double scale, Color color,
-                         const std::optional<EmbossColors>& embossed) {
+    // A clear picture on which `draw(picture, ink)` puts the letters: in white where they are embossed afterwards,
+    // since Qt would take three fills of their outlines for that.
+    static QImage lettersPicture(QSize pixels, double scale, Color color, const std::optional<EmbossColors>& embossed,
+                                 const auto& draw) {
         QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
-        fillOutlines(picture, kPaintHints, scale, outlines, toQt(embossed ? kWhite : color));
+        draw(picture, embossed ? kWhite : color);
         if (embossed) emboss(picture, scale, *embossed, color);
         return picture;
+    }
+
+    static QImage filled(const Outlines& outlines, QSize pixels, double scale, Color color,
+                         const std::optional<EmbossColors>& embossed) {
+        return lettersPicture(pixels, scale, color, embossed, [&](QImage& picture, Color ink) {
+            fillOutlines(picture, kPaintHints, scale, outlines, toQt(ink));
+        });
     }
 
     QImage preparedPicture(const Canvas& like, QSize pixels, const Options& options) {
@@ -289,17 +297,13 @@ private:
             return filled(*outlines, pixels, scale, options.color, options.emboss);
         }
         // Letters without outlines are drawn as Qt draws them.
-        QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHints(like.painter.renderHints());
-        const Box all{0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()};
-        const QPointF corner = pictureCorner();
-        drawLines({painter, {scale, 0, 0, scale}, all, scale}, {corner.x(), corner.y()},
-                  options.emboss ? kWhite : options.color);
-        painter.end();
-        if (options.emboss) emboss(picture, scale, *options.emboss, options.color);
-        return picture;
+        return lettersPicture(pixels, scale, options.color, options.emboss, [&](QImage& picture, Color ink) {
+            QPainter painter(&picture);
+            painter.setRenderHints(like.painter.renderHints());
+            const Box all{0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()};
+            const QPointF corner = pictureCorner();
+            drawLines({painter, {scale, 0, 0, scale}, all, scale}, {corner.x(), corner.y()}, ink);
+        });
     }
 
     void drawLetters(const Canvas& canvas, Point corner, const Options& options) const {
