@@ -176,7 +176,8 @@ void keep(const QString& key, const QImage& picture) {
     library().prepared.insert(key, new QImage(picture), std::max<qsizetype>(picture.sizeInBytes(), kLeastBytes));
 }
 
-// Hands a picture that another thread is finishing to the app's thread, unless a frame has already taken it.
+// Hands a picture that another thread is finishing to the app's thread, unless a frame has already taken it, and has
+// the nodes that left a picture out painted again.
 void announcePrepared(const QString& key, int generation) {
     auto* app = QCoreApplication::instance();
     if (!app) return;
@@ -184,10 +185,11 @@ void announcePrepared(const QString& key, int generation) {
         app,
         [key, generation] {
             if (generation != library().generation) return;
-            const auto job = library().preparing.find(key);
-            if (job == library().preparing.end()) return;
-            keep(key, job->second.get());  // Its thread is only returning it.
-            library().preparing.erase(job);
+            // Unless a frame has taken it already, for a node of its own: others may have left it out before.
+            if (const auto job = library().preparing.find(key); job != library().preparing.end()) {
+                keep(key, job->second.get());  // Its thread is only returning it.
+                library().preparing.erase(job);
+            }
             if (Stage::exists()) stage().picturesArrived();
         },
         Qt::QueuedConnection);

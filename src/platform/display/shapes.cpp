@@ -5,6 +5,7 @@
 
 #include "platform/display/bands.h"
 #include "platform/display/pictures.h"
+#include "platform/display/stage.h"
 
 namespace tessavo {
 namespace {
@@ -206,7 +207,7 @@ void Shape::drawPicture(const Canvas& canvas, const ImageFill& image) const {
     const bool isUpright = isNearlyUpright(canvas.toPixels);
     if (isUpright && isCopied(size, pixels.size())) {
         const auto picture = preparedPicture(image, fileVersion_, copiedLook(size));
-        if (!picture) return;
+        if (!picture) return stage().awaitsPicture(*this);
         shows(canvas, *picture);
         return copyPicture(faded, corner, *picture);
     }
@@ -223,6 +224,7 @@ void Shape::drawPicture(const Canvas& canvas, const ImageFill& image) const {
                 shows(canvas, *ready);
                 return copyPicture(faded, corner, *ready);
             }
+            stage().awaitsPicture(*this);
             if (!isDecoded(image, fileVersion_, look)) return;
         } else {
             // Only what changes is painted again, so the frame after the last change asks for the sharper picture.
@@ -231,7 +233,8 @@ void Shape::drawPicture(const Canvas& canvas, const ImageFill& image) const {
     }
 
     const auto prepared = preparedPicture(image, fileVersion_, look);
-    if (!prepared || prepared->isNull()) return;
+    if (!prepared) return stage().awaitsPicture(*this);
+    if (prepared->isNull()) return;
     const QImage& picture = *prepared;
     shows(canvas, picture);
     if (cornerRadius_ <= 0) return stretchPicture(faded, box, picture);

@@ -1,6 +1,7 @@
 #include "platform/display/stage.h"
 
 #include <QImage>
+#include <algorithm>
 #include <tuple>
 
 #include "platform/display/canvas.h"
@@ -97,11 +98,17 @@ bool Stage::needsPaint() const {
     return isInvalidated_ || picturesPending();
 }
 
+void Stage::awaitsPicture(const Node& node) {
+    if (std::ranges::find(awaitingPictures_, Handle<const Node>(node)) == awaitingPictures_.end())
+        awaitingPictures_.emplace_back(node);
+}
+
 void Stage::picturesArrived() {
     ++arrivals_;
-    ++wholeRepaints_;
-    isInvalidated_ = repaintsAll_ = true;
-    onNeedsPaint();
+    // Those whose picture is still on its way leave it out again and wait on.
+    for (const auto& node : std::exchange(awaitingPictures_, {})) {
+        if (node) node->invalidate();
+    }
 }
 
 void Stage::awaitPictures() {

@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/current.h"
+#include "base/handle.h"
 #include "base/signal.h"
 #include "platform/display/group.h"
 
@@ -54,6 +56,9 @@ public:
     [[nodiscard]] bool isInvalidated() const { return isInvalidated_; }
     [[nodiscard]] bool needsPaint() const;
     Callback<> onNeedsPaint;
+    // For a node that a frame has shown without a picture that is still being prepared: it is painted again once
+    // pictures arrive.
+    void awaitsPicture(const Node& node);
     void picturesArrived();
     // Counts the arrivals, so that a picture worked out from others knows when it has to be worked out again.
     [[nodiscard]] std::uint64_t arrivals() const { return arrivals_; }
@@ -91,6 +96,7 @@ private:
     Size content_;
     Screen screen_;
     std::uint64_t arrivals_ = 0;
+    std::vector<Handle<const Node>> awaitingPictures_;
     std::uint64_t frames_ = 0;
     bool isInvalidated_ = true;
     // The window's last frame: where it went on the device, how the content was mapped there, and what has changed.

@@ -316,6 +316,30 @@ TEST_F(Display, AZoomedGroupShowsWhatChangesInsideIt) {
     }
 }
 
+// A picture that a frame has left out, as it was still being prepared, has only its own place painted again once it
+// arrives, and a node that has gone by then has none.
+TEST_F(Display, APictureThatArrivesRepaintsOnlyWhereItWasLeftOut) {
+    // So large that reading them takes longer than the first frame.
+    const ImageFill download = saveHalves({2400, 3600}, "larger.png");
+    const ImageFill another = saveHalves({2400, 3600}, "gone.png");
+    layer.add<Rect>({640, 960}).fill(kWhite).setPosition(320, 480);
+    layer.add<Text>({.text = "Beside", .fontSize = 30}).setPosition(320, 100);
+    layer.add<Rect>({480, 720}).fillImage(download).setPosition(320, 560);
+    auto& gone = layer.add<Rect>({480, 720}).fillImage(another).setPosition(320, 380);
+    app.paint(ScreenDriver::Pictures::AsTheyArrive);
+    gone.clean();
+    app.paint(ScreenDriver::Pictures::AsTheyArrive);
+
+    Stage::awaitPictures();
+    const auto changed = stage().changedPixels();
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(changed->contains(Box{80, 200, 560, 920}));
+    EXPECT_GT(changed->top, 150);
+    app.paint(ScreenDriver::Pictures::AsTheyArrive);
+    EXPECT_EQ(*app.frame(), whole());
+    EXPECT_EQ(app.frame()->pixel(200, 560), qRgb(255, 0, 0));
+}
+
 // A picture that was still being prepared when a zoomed group's picture was painted shows in the frame after it
 // arrives.
 TEST_F(Display, AZoomedGroupShowsAPictureThatArrivesDuringTheZoom) {
