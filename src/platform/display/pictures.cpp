@@ -55,7 +55,9 @@ struct Library {
     QCache<QString, QImage> prepared{kPreparedBytes};
     std::map<QString, Job<QImage>> preparing;  // On other threads.
     std::map<QString, Guess> ahead;            // Likewise, for the look that a picture will likely have.
-    int generation = 0;                        // Tells the pictures of an app that has ended.
+    std::map<std::uint64_t, Job<QImage>> forFrames;
+    std::uint64_t lastForFrames = 0;
+    int generation = 0;  // Tells the pictures of an app that has ended.
     std::uint64_t leftOut = 0;
     std::map<std::string, bool, std::less<>> resourceExists;
 };
@@ -310,12 +312,38 @@ std::uint64_t picturesLeftOut() {
     return library().leftOut;
 }
 
+Job<QImage> prepareForFrames(std::function<QImage()> work) {
+    const std::uint64_t id = ++library().lastForFrames;
+    Job<QImage> job(
+        [work = std::move(work), id, generation = library().generation] {
+            QImage picture = work();
+            if (auto* app = QCoreApplication::instance()) {
+                QMetaObject::invokeMethod(
+                    app,
+                    [id, generation] {
+                        if (generation != library().generation) return;
+                        if (const auto job = library().forFrames.find(id); job != library().forFrames.end()) {
+                            job->second.get();  // Its thread is only returning it.
+                            library().forFrames.erase(job);
+                        }
+                        if (Stage::exists()) stage().picturesArrived();
+                    },
+                    Qt::QueuedConnection);
+            }
+            return picture;
+        },
+        Queue::First);
+    library().forFrames.emplace(id, job);
+    return job;
+}
+
 bool picturesPending() {
-    return !library().preparing.empty();
+    return !library().preparing.empty() || !library().forFrames.empty();
 }
 
 void awaitPictures() {
     for (auto& [key, job] : std::exchange(library().preparing, {})) keep(key, job.get());
+    for (const auto& [id, job] : std::exchange(library().forFrames, {})) job.get();
 }
 
 QImage blurred(const QImage& picture, double pixels) {
@@ -400,6 +428,7 @@ void forgetPictures() {
     dropQueuedJobs();
     library().preparing.clear();
     library().ahead.clear();
+    library().forFrames.clear();
     ++library().generation;
     library().variants.clear();
     library().decoded.clear();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <optional>
 
 #include "platform/display/group.h"
 #include "platform/display/shapes.h"
+#include "platform/loop/workers.h"
 
 // For the platform's own sources: picture files, read on first use and kept ready to paint.
 namespace tessavo {
@@ -47,6 +49,9 @@ bool isPreparedAhead(Size pixels);
 std::optional<QImage> preparedAhead(const ImageFill& image, std::int64_t version, PictureLook look);
 // Whether the file for the look has been decoded, so that preparing it now would not wait.
 bool isDecoded(const ImageFill& image, std::int64_t version, const PictureLook& look);
+// Has a thread of the app's own make a picture for a frame, before the pictures that are being read ahead. A frame
+// that finds it unready leaves it out, and the stage is told when it is ready; `awaitPictures` waits for it.
+Job<QImage> prepareForFrames(std::function<QImage()> work);
 // Counts the paints that left a picture out, or stretched a rougher one, because it was still being prepared.
 std::uint64_t picturesLeftOut();
 // Whether any picture is being prepared on another thread, and a wait until none is.

@@ -12,6 +12,7 @@
 #include "platform/display/bands.h"
 #include "platform/display/fonts.h"
 #include "platform/display/outlines.h"
+#include "platform/display/pictures.h"
 #include "platform/display/stage.h"
 #include "platform/loop/workers.h"
 
@@ -202,21 +203,29 @@ public:
         return {left, 0, left + widest_, std::min(linesHeight(), size_.height)};
     }
 
-    void draw(const Canvas& canvas, Point corner, const Options& options) {
+    // False where it has left out large letters that another thread is still filling.
+    [[nodiscard]] bool draw(const Canvas& canvas, Point corner, const Options& options) {
         const Matrix& matrix = canvas.toPixels;
         const Box area = Matrix{.shift = corner}.map(lineBounds().grown(lineHeight_ / 2));
         const QSize pixels = (toQt(area).size() * canvas.pixelScale).toSize();
         const double scale = std::max(matrix.a, matrix.d);
         if (options.fontSize * scale < kLargestKeptLetters || scale > kMostEnlargement * canvas.pixelScale ||
             1.0 * pixels.width() * pixels.height() > kMostKeptPixels) {
-            return drawLetters(canvas, corner, options);
+            drawLetters(canvas, corner, options);
+            return true;
         }
-        if (picture_.size() != pixels) picture_ = preparedPicture(canvas, pixels, options);
+        if (picture_.size() != pixels) {
+            std::optional<QImage> prepared = preparedPicture(canvas, pixels, options);
+            if (!prepared) return false;
+            picture_ = std::move(*prepared);
+        }
         if (matrix.isUpright() &&
             std::abs(matrix.a - canvas.pixelScale) + std::abs(matrix.d - canvas.pixelScale) < 1e-9) {
-            return copyPicture(canvas, toQt(matrix.map(area)).topLeft().toPoint(), picture_);
+            copyPicture(canvas, toQt(matrix.map(area)).topLeft().toPoint(), picture_);
+        } else {
+            stretchPicture(canvas, area, picture_);
         }
-        stretchPicture(canvas, area, picture_);
+        return true;
     }
 
     void forgetPicture() {
@@ -234,15 +243,14 @@ public:
             return;
         auto outlines = outlinesOf(shownLines(), pictureCorner());
         if (!outlines) return;
-        ahead_.emplace(
-            Ahead{.picture = Job<QImage>(
-                      [outlines = unshared(*outlines), pixels, pixelScale, color = options.color,
-                       embossed = options.emboss] { return filled(outlines, pixels, pixelScale, color, embossed); },
-                      Queue::First),
-                  .outlines = std::move(*outlines),
-                  .pixels = pixels,
-                  .scale = pixelScale,
-                  .reserved = Reserved(count)});
+        ahead_.emplace(Ahead{.picture = prepareForFrames([outlines = unshared(*outlines), pixels, pixelScale,
+                                                          color = options.color, embossed = options.emboss] {
+                                 return filled(outlines, pixels, pixelScale, color, embossed);
+                             }),
+                             .outlines = std::move(*outlines),
+                             .pixels = pixels,
+                             .scale = pixelScale,
+                             .reserved = Reserved(count)});
     }
 
     // Shaping gives glyph 0 to a character that no font has.
@@ -285,17 +293,21 @@ private:
         });
     }
 
-    QImage preparedPicture(const Canvas& like, QSize pixels, const Options& options) {
+    // Nothing where a frame finds the letters still being filled beside it.
+    std::optional<QImage> preparedPicture(const Canvas& like, QSize pixels, const Options& options) {
         const double scale = like.pixelScale;
-        const std::optional<Ahead> ahead = std::exchange(ahead_, std::nullopt);
         const bool isPainted = like.painter.renderHints() == kPaintHints;
         // Qt may give a letter an outline that differs in its last 64th of a pixel from the one that it gave when the
         // text was laid out, so the picture filled beside is taken only where they agree.
         if (const auto outlines = isPainted ? outlinesOf(shownLines(), pictureCorner()) : std::nullopt) {
-            if (ahead && ahead->pixels == pixels && ahead->scale == scale && ahead->outlines == *outlines)
-                return ahead->picture.get();
+            if (ahead_ && ahead_->pixels == pixels && ahead_->scale == scale && ahead_->outlines == *outlines) {
+                if (like.isFrame && !ahead_->picture.isReady()) return std::nullopt;
+                return std::exchange(ahead_, std::nullopt)->picture.get();
+            }
+            ahead_.reset();
             return filled(*outlines, pixels, scale, options.color, options.emboss);
         }
+        ahead_.reset();
         // Letters without outlines are drawn as Qt draws them.
         return lettersPicture(pixels, scale, options.color, options.emboss, [&](QImage& picture, Color ink) {
             QPainter painter(&picture);
@@ -474,7 +486,7 @@ Size Text::measure(const Options& options) {
 
 void Text::draw(const Canvas& canvas) const {
     const Box box = localBounds();
-    layout_->draw(canvas, {box.left, box.top}, options_);
+    if (!layout_->draw(canvas, {box.left, box.top}, options_)) stage().awaitsPicture(*this);
 }
 
 std::optional<double> largestFittingSize(Text::Options text, TextLimits limits) {

@@ -1,6 +1,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
+#include <atomic>
+#include <future>
 #include <thread>
 
 #include "platform/device/device.h"
@@ -9,6 +11,7 @@
 #include "platform/display/outlines.h"
 #include "platform/display/scenes.h"
 #include "platform/display/table_view.h"
+#include "platform/loop/workers.h"
 #include "support/screen_driver.h"
 
 namespace tessavo {
@@ -231,6 +234,41 @@ TEST_F(Display, LargeLettersFilledBesideLookAsQtDrawsThem) {
         EXPECT_NE(drawn, blank());
         EXPECT_EQ(filled, drawn);
     }
+}
+
+// A frame leaves out large letters that are still being filled beside it, and the frame after they are ready shows
+// them.
+TEST_F(Display, LargeLettersStillBeingFilledShowInTheFrameAfterTheyAreReady) {
+    // Every thread of the app's own is kept busy until the frame has been painted.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> busy = 0;
+    std::vector<Job<bool>> blockers;
+    for (int i = 0; i < 16; ++i) {
+        blockers.emplace_back(
+            [&busy, released] {
+                ++busy;
+                released.wait();
+                return true;
+            },
+            Queue::First);
+        for (int wait = 0; wait < 100 && busy <= i; ++wait) std::this_thread::sleep_for(2ms);
+        if (busy <= i) break;
+    }
+    layer.add<Rect>({640, 960}).fill(kWhite).setPosition(320, 480);
+    layer.add<Text>({.text = "I", .font = FONT_TITLE, .fontSize = 200, .color = {1, 0, 0}}).setPosition(320, 480);
+    app.paint(ScreenDriver::Pictures::AsTheyArrive);
+    EXPECT_EQ(app.frame()->pixel(320, 480), qRgb(255, 255, 255));
+    EXPECT_TRUE(stage().needsPaint());
+    release.set_value();
+
+    Stage::awaitPictures();
+    const auto changed = stage().changedPixels();
+    ASSERT_TRUE(changed);
+    EXPECT_LT(changed->width(), 600);
+    app.paint(ScreenDriver::Pictures::AsTheyArrive);
+    EXPECT_EQ(app.frame()->pixel(320, 480), qRgb(255, 0, 0));
+    EXPECT_EQ(*app.frame(), whole());
 }
 
 TEST_F(Display, LargeEmbossedLettersHaveTheirHighlightBelowRightAndTheirShadowAboveLeft) {
