@@ -11,17 +11,28 @@ inline constexpr int kRunsPerBand = 90;
 
 // Calls `draw` once for each band of the pixels that `area` covers, with the painter clipped to that band. `draw` gets
 // the painter in the node's own coordinates and the band in pixels, and makes about `runsPerRow` runs in each row.
-void drawInBands(const Canvas& canvas, const Box& area, int runsPerRow, const auto& draw) {
+// Where `isAlike(band, next)` holds for neighbouring bands, they are drawn as one, for what each band would work out
+// whole again.
+void drawInBands(const Canvas& canvas, const Box& area, int runsPerRow, const auto& draw, const auto& isAlike) {
     const QRect pixels = snapped(canvas.toPixels.map(area).grown(2), canvas.clip);
     const int rows = kRunsPerBand / runsPerRow;
     if (pixels.height() <= rows) return draw(canvas.begin(), pixels);
-    for (int top = pixels.top(); top <= pixels.bottom(); top += rows) {
-        const QRect band(pixels.left(), top, pixels.width(), rows);
+    for (int top = pixels.top(); top <= pixels.bottom();) {
+        QRect band(pixels.left(), top, pixels.width(), rows);
+        for (QRect next = band.translated(0, rows); next.top() <= pixels.bottom() && isAlike(band, next);
+             next.translate(0, rows)) {
+            band.setBottom(next.bottom());
+        }
         canvas.painter.save();
         canvas.beginInPixels().setClipRect(band, Qt::IntersectClip);
         draw(canvas.begin(), band);
         canvas.painter.restore();
+        top = band.bottom() + 1;
     }
+}
+
+void drawInBands(const Canvas& canvas, const Box& area, int runsPerRow, const auto& draw) {
+    drawInBands(canvas, area, runsPerRow, draw, [](const QRect&, const QRect&) { return false; });
 }
 
 // Fills whole pixels with a colour.

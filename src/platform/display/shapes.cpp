@@ -172,16 +172,27 @@ void Shape::draw(const Canvas& canvas) const {
 
 void Shape::drawOutline(const Canvas& canvas) const {
     const double radius = std::min({cornerRadius_, size_.width / 2, size_.height / 2});
-    // A fill has a run in the middle and soft pixels at both ends, and a stroke has that on either side.
-    const int runsPerRow = canvas.painter.pen().style() == Qt::NoPen ? 4 : 8;
     const Box box = localBounds();
-    // Between the corners, a plain rectangle gives the same pixels for much less.
+    const QPainter& painter = canvas.painter;
+    const bool isStroke = painter.pen().style() != Qt::NoPen;
+    // A fill has a run in the middle and soft pixels at both ends, and a stroke has that on either side.
+    const int runsPerRow = isStroke ? 8 : 4;
+    // Between the corners, a plain rectangle gives much the same pixels for less.
     const Box straight = canvas.toPixels.map(Box{box.left, box.top + radius, box.right, box.bottom - radius});
-    drawInBands(canvas, box.grown(strokeWidth_), runsPerRow, [&](QPainter& painter, const QRect& band) {
-        const bool isStraight =
-            canvas.toPixels.isUpright() && band.top() > straight.top && band.bottom() + 1 < straight.bottom;
-        isStraight ? painter.drawRect(toQt(box)) : painter.drawRoundedRect(toQt(box), radius, radius);
-    });
+    const auto isStraight = [&](const QRect& band) {
+        return canvas.toPixels.isUpright() && band.top() > straight.top && band.bottom() + 1 < straight.bottom;
+    };
+    // Each band works out all of the outline again, which costs more than Qt's thread pool does where no pixel is
+    // blended but those of the soft edges: a stroke and an opaque fill are drawn in as few bands as give the same
+    // pixels.
+    const bool isBlended =
+        canvas.alpha < 1 || (!isStroke && (painter.brush().style() != Qt::SolidPattern || !painter.brush().isOpaque()));
+    drawInBands(
+        canvas, box.grown(strokeWidth_), runsPerRow,
+        [&](QPainter& painter, const QRect& band) {
+            isStraight(band) ? painter.drawRect(toQt(box)) : painter.drawRoundedRect(toQt(box), radius, radius);
+        },
+        [&](const QRect& band, const QRect& next) { return !isBlended && isStraight(band) == isStraight(next); });
 }
 
 void Shape::drawPicture(const Canvas& canvas, const ImageFill& image) const {
