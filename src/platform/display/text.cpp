@@ -491,15 +491,37 @@ void Text::draw(const Canvas& canvas) const {
 
 std::optional<double> largestFittingSize(Text::Options text, TextLimits limits) {
     const double start = text.fontSize;
-    const auto fitsAfter = [&](double steps) {
-        text.fontSize = start - steps;
-        const Size size = Text::measure(text);
+    const auto fits = [&](Size size) {
         return size.width <= limits.width.value_or(HUGE_VAL) && size.height <= limits.height.value_or(HUGE_VAL);
     };
-    if (start > 0 && fitsAfter(0)) return start;
-    // A smaller text never needs more room, so halving finds the size that stepping down would.
+    const auto fitsAfter = [&](double steps) {
+        text.fontSize = start - steps;
+        return fits(Text::measure(text));
+    };
+    if (start <= 0) return std::nullopt;
+    const Size whole = Text::measure(text);
+    if (fits(whole)) return start;
+    // A smaller text never needs more room, so the steps down that it takes to fit lie between two that were measured,
+    // where halving finds them. Each size measured costs a font of that size, so the search begins where a line that
+    // shrinks as its letters do would fit, and widens from there until it has passed it.
     double tooFew = 0;
     double enough = std::ceil(start);
+    double share = 1;
+    if (limits.width && whole.width > 0) share = std::min(share, *limits.width / whole.width);
+    if (limits.height && whole.height > 0) share = std::min(share, *limits.height / whole.height);
+    if (enough - tooFew > 1) {
+        double guess = std::clamp(std::ceil(start * (1 - share)), tooFew + 1, enough - 1);
+        const bool isEnough = fitsAfter(guess);
+        (isEnough ? enough : tooFew) = guess;
+        for (double step = 1; enough - tooFew > 1; step *= 2) {
+            guess = isEnough ? std::max(tooFew + 1, enough - step) : std::min(enough - 1, tooFew + step);
+            if (fitsAfter(guess) != isEnough) {
+                (isEnough ? tooFew : enough) = guess;
+                break;
+            }
+            (isEnough ? enough : tooFew) = guess;
+        }
+    }
     while (enough - tooFew > 1) {
         const double middle = std::floor((tooFew + enough) / 2);
         (fitsAfter(middle) ? enough : tooFew) = middle;

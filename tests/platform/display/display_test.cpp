@@ -547,6 +547,40 @@ TEST_F(Display, TextWrapsAndFitsWhateverItsScript) {
     EXPECT_EQ(largestFittingSize(line, {.width = 1}), std::nullopt);
 }
 
+// Fitting begins its search at a guess, which must not change the size that stepping down one by one finds.
+TEST_F(Display, FittingFindsTheSizeThatSteppingDownWould) {
+    const auto steppedDown = [](Text::Options text, TextLimits limits) -> std::optional<double> {
+        for (const double start = text.fontSize; text.fontSize > 0; --text.fontSize) {
+            const Size size = Text::measure(text);
+            if (size.width <= limits.width.value_or(HUGE_VAL) && size.height <= limits.height.value_or(HUGE_VAL))
+                return text.fontSize;
+            if (start - text.fontSize > 200) break;
+        }
+        return std::nullopt;
+    };
+    const Text::Options line{.text = "#travelphotography", .font = FONT_TITLE, .fontSize = 44.5};
+    Text::Options paragraph{.text = "Sunsets, beaches and old towns: the tags that posts about them use most",
+                            .font = FONT,
+                            .fontSize = 60,
+                            .width = 300};
+    const Text::Options arabic{.text = "سفر حول العالم", .font = FONT, .fontSize = 70};
+    for (const auto& [text, limits] :
+         std::vector<std::pair<Text::Options, TextLimits>>{{line, {.width = 300}},
+                                                           {line, {.width = 151.3}},
+                                                           {line, {.width = 40}},
+                                                           {line, {.width = 2}},
+                                                           {line, {.height = 20}},
+                                                           {line, {.width = 280, .height = 30}},
+                                                           {paragraph, {.height = 200}},
+                                                           {paragraph, {.height = 90}},
+                                                           {arabic, {.width = 120}},
+                                                           {arabic, {.width = 500}}}) {
+        SCOPED_TRACE(text.text + " in " + std::to_string(limits.width.value_or(0)) + " x " +
+                     std::to_string(limits.height.value_or(0)));
+        EXPECT_EQ(largestFittingSize(text, limits), steppedDown(text, limits));
+    }
+}
+
 // Naming the fonts that a text falls back to must not change a single pixel of it, whatever the size or alphabet.
 TEST_F(Display, LettersFromOtherFontsLookAsTheyDoWithoutNamingTheirFonts) {
     const auto drawn = [](const QFont& font, const QString& text) {
