@@ -185,8 +185,8 @@ bool Group::drawLayer(const Canvas& canvas) const {
     if (!zoomedSince_) zoomedSince_ = frame;
     if (!layer_) layer_ = std::make_unique<Layer>();
     if (layer_->picture.isNull() && *zoomedSince_ == frame) {
-        // Meanwhile its picture is made ready beside the app's thread.
-        layer_->blank.emplace([pixels] { return blankPicture(pixels); });
+        // Meanwhile its picture is made ready beside the app's thread, before the pictures that are being read ahead.
+        layer_->blank.emplace([pixels] { return blankPicture(pixels); }, Queue::First);
         return false;
     }
     const std::uint64_t arrivals = Stage::current().arrivals();
