@@ -35,13 +35,8 @@ void drawInBands(const Canvas& canvas, const Box& area, int runsPerRow, const au
     drawInBands(canvas, area, runsPerRow, draw, [](const QRect&, const QRect&) { return false; });
 }
 
-// Fills whole pixels with a colour.
-inline void fillInBands(const Canvas& canvas, const QRect& pixels, const QColor& color) {
-    QPainter& painter = canvas.beginInPixels();
-    for (int top = pixels.top(); top <= pixels.bottom(); top += kRunsPerBand) {
-        painter.fillRect(pixels & QRect(pixels.left(), top, pixels.width(), kRunsPerBand), color);
-    }
-}
+// Fills whole pixels with a colour; a large translucent fill on several threads, each filling its own rows.
+void fillInBands(const Canvas& canvas, const QRect& pixels, const QColor& color);
 
 // Puts a picture on the canvas pixel for pixel. That needs no bands, as long as smoothing is off.
 inline void copyPicture(const Canvas& canvas, QPoint corner, const QImage& picture) {

@@ -386,22 +386,59 @@ QImage blurredAlong(const QImage& picture, BlurPass pass, Qt::Orientation axis) 
     return result;
 }
 
-void stretchPicture(const Canvas& canvas, const Box& area, const QImage& picture) {
-    constexpr int kRunsPerRow = 3;  // The row and its two soft ends.
-    constexpr double kPixelsPerThread = 100'000;
-    const auto stretch = [&](QPainter& painter, QRect) { painter.drawImage(toQt(area), picture); };
-    const QPainter& painter = canvas.beginInPixels();
+namespace {
+
+constexpr double kPixelsPerThread = 100'000;
+
+// The frame's pixels, where other threads may paint `pixels` of the canvas through pictures of their own, each within
+// its own rows. That needs the painter to paint whole pixels of a picture, over what lies there, clipped to no more
+// than the canvas.
+const QImage* sharedFrame(const Canvas& canvas, const QPainter& painter, const QRect& pixels) {
     QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    const QRect pixels = snapped(canvas.toPixels.map(area).grown(2), canvas.clip);
-    // Other threads paint on the same pixels through pictures of their own, each within its own rows. That needs the
-    // painter to paint whole pixels of a picture, clipped to no more than the canvas.
     if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1 ||
         !canvas.toPixels.isUpright() || !painter.deviceTransform().isIdentity() ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
         painter.clipBoundingRect().toAlignedRect() != covered(canvas.clip) ||
         1.0 * pixels.width() * pixels.height() < 2 * kPixelsPerThread)
-        return drawInBands(canvas, area, kRunsPerRow, stretch);
+        return nullptr;
+    return static_cast<const QImage*>(device);
+}
+
+// A picture that paints on the frame's own pixels.
+QImage sameAs(const QImage& frame) {
+    return {const_cast<uchar*>(frame.constBits()), frame.width(), frame.height(), frame.bytesPerLine(), frame.format()};
+}
+
+}  // namespace
+
+void fillInBands(const Canvas& canvas, const QRect& pixels, const QColor& color) {
+    QPainter& painter = canvas.beginInPixels();
+    const auto fill = [&](QPainter& on, int first, int end) {
+        for (int top = pixels.top() + first * kRunsPerBand; top < pixels.top() + end * kRunsPerBand;
+             top += kRunsPerBand) {
+            on.fillRect(pixels & QRect(pixels.left(), top, pixels.width(), kRunsPerBand), color);
+        }
+    };
+    const int bands = (pixels.height() + kRunsPerBand - 1) / kRunsPerBand;
+    // Only blending pays for the threads: an opaque fill is a plain copy.
+    const QImage* frame = color.alpha() < 255 || canvas.alpha < 1 ? sharedFrame(canvas, painter, pixels) : nullptr;
+    if (!frame) return fill(painter, 0, bands);
+    inBands(bands, 1.0 * pixels.width() * pixels.height(), kPixelsPerThread, [&](int first, int end) {
+        QImage same = sameAs(*frame);
+        QPainter part(&same);
+        part.setOpacity(canvas.alpha);
+        fill(part, first, end);
+    });
+}
+
+void stretchPicture(const Canvas& canvas, const Box& area, const QImage& picture) {
+    constexpr int kRunsPerRow = 3;  // The row and its two soft ends.
+    const auto stretch = [&](QPainter& painter, QRect) { painter.drawImage(toQt(area), picture); };
+    const QPainter& painter = canvas.beginInPixels();
+    const QRect pixels = snapped(canvas.toPixels.map(area).grown(2), canvas.clip);
+    const QImage* frame = sharedFrame(canvas, painter, pixels);
+    if (!frame) return drawInBands(canvas, area, kRunsPerRow, stretch);
     // Bands as `drawInBands` makes them, so that the pixels are the same.
-    const QImage& frame = static_cast<const QImage&>(*device);
     const QRect clip = covered(canvas.clip);
     const QPainter::RenderHints hints = painter.renderHints();
     const QTransform toPixels(canvas.toPixels.a, canvas.toPixels.b, canvas.toPixels.c, canvas.toPixels.d,
@@ -410,8 +447,7 @@ void stretchPicture(const Canvas& canvas, const Box& area, const QImage& picture
     const int bands = (pixels.height() + rows - 1) / rows;
     inBands(bands, 1.0 * pixels.width() * pixels.height(), kPixelsPerThread, [&](int first, int end) {
         // The frame's pixels themselves, which each thread paints within its own bands alone.
-        QImage same(const_cast<uchar*>(frame.constBits()), frame.width(), frame.height(), frame.bytesPerLine(),
-                    frame.format());
+        QImage same = sameAs(*frame);
         QPainter part(&same);
         part.setRenderHints(hints);
         part.setOpacity(canvas.alpha);

@@ -424,6 +424,30 @@ TEST_F(Display, APictureStretchedOnSeveralThreadsLooksAsOnOne) {
     EXPECT_EQ(stretched(false), stretched(true));
 }
 
+// A large translucent fill, such as the dim under a pop-up, is blended on several threads, each its own rows.
+TEST_F(Display, ATranslucentFillOnSeveralThreadsLooksAsOnOne) {
+    const QRect pixels(13, 27, 571, 1049);
+    const Box clip{10, 20, 590, 1090};
+    for (const auto& [color, alpha] : {std::pair(QColor(0, 0, 0, 170), 1.0), std::pair(QColor(200, 40, 90), 0.45)}) {
+        const auto filled = [&](bool onOneThread) {
+            QImage frame(600, 1100, QImage::Format_RGB32);
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x) frame.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+            }
+            QPainter painter(&frame);
+            painter.setClipRect(covered(clip));
+            if (onOneThread) {
+                painter.setOpacity(alpha);
+                painter.fillRect(pixels, color);
+            } else {
+                fillInBands({painter, {}, clip, 1, alpha}, pixels, color);
+            }
+            return frame;
+        };
+        EXPECT_EQ(filled(false), filled(true));
+    }
+}
+
 TEST_F(Display, APageThatZoomsOverTheSceneShowsWhatChangesAroundIt) {
     auto& background = layer.add<Rect>({640, 960});
     background.setPosition(320, 480);
