@@ -503,6 +503,36 @@ TEST_F(Display, ASceneUnderAFadingCoverShowsWhatChangesInIt) {
     }
 }
 
+// Under a pop-up that fades in over a page, each change in the page and in the scene shows.
+TEST_F(Display, APageUnderAFadingPopUpShowsWhatChangesInIt) {
+    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+    auto& beside = layer.add<Rect>({60, 60}).fill({0, 1, 0});
+    beside.setPosition(20, 100);
+    auto& page = stage().overlayLayer().add<Group>();
+    page.add<Rect>({560, 800, 24}).fill({0.9, 0.9, 0.8}).setPosition(340, 520);
+    auto& shape = page.add<Rect>({120, 80, 16});
+    shape.fill({1, 0, 0}).stroke(kBlack, 3).setPosition(200.4, 300.7);
+    auto& label = page.add<Text>({.text = "WWWWWW", .fontSize = 40, .color = kBlack});
+    label.setPosition(420, 500);
+    auto& popUp = stage().overlayLayer().add<Group>();
+    popUp.add<Rect>({640, 960}).fill(kBlack.withAlpha(0.5)).setPosition(320, 480);
+    popUp.add<Rect>({400, 300, 20}).fill(kWhite).setPosition(320, 480);
+    popUp.setAlpha(0.01).to({.alpha = 1, .time = 900ms});
+    app.paint();
+    // Each change comes after frames in which what lies under the pop-up stayed as it was.
+    for (int step = 1; step < 18; ++step) {
+        SCOPED_TRACE(step);
+        if (step % 3 == 0 && step / 3 <= 4) changes[(step / 3) - 1].apply(shape, label);
+        if (step == 16) beside.setPosition(beside.x() + 7.5, beside.y());
+        app.advance(50ms);
+        app.paint();
+        EXPECT_EQ(*app.frame(), whole());
+    }
+    popUp.clean();
+    app.paint();
+    EXPECT_EQ(*app.frame(), whole());
+}
+
 TEST_F(Display, AZoomThatIsStoppedLeavesItsGroupPaintedDirectly) {
     layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
     auto& page = layer.add<Group>();
