@@ -60,6 +60,18 @@ protected:
         return download;
     }
 
+    // Paints `frames` frames 50 ms apart, with the next of the changes before every third, and expects each to equal
+    // the frame painted whole.
+    void expectEachFrameWhole(Rect& shape, Text& label, int frames) {
+        for (int step = 1; step <= frames; ++step) {
+            SCOPED_TRACE(step);
+            if (step % 3 == 0) changes[(step / 3) - 1].apply(shape, label);
+            app.advance(50ms);
+            app.paint();
+            EXPECT_EQ(*app.frame(), whole());
+        }
+    }
+
     ScreenDriver app;
     Group& layer = stage().sceneLayer().add<Group>();
 };
@@ -490,13 +502,7 @@ TEST_F(Display, ASceneUnderAFadingCoverShowsWhatChangesInIt) {
         cover.to({.alpha = 1, .time = 800ms});
         app.paint();
         // Each change comes after frames in which the scene stayed as it was, so that its picture was made and used.
-        for (int step = 1; step < 15; ++step) {
-            SCOPED_TRACE(step);
-            if (step % 3 == 0) changes[(step / 3) - 1].apply(shape, label);
-            app.advance(50ms);
-            app.paint();
-            EXPECT_EQ(*app.frame(), whole());
-        }
+        expectEachFrameWhole(shape, label, 14);
         cover.clean();
         app.paint();
         EXPECT_EQ(*app.frame(), whole());
@@ -520,14 +526,9 @@ TEST_F(Display, APageUnderAFadingPopUpShowsWhatChangesInIt) {
     popUp.setAlpha(0.01).to({.alpha = 1, .time = 900ms});
     app.paint();
     // Each change comes after frames in which what lies under the pop-up stayed as it was.
-    for (int step = 1; step < 18; ++step) {
-        SCOPED_TRACE(step);
-        if (step % 3 == 0 && step / 3 <= 4) changes[(step / 3) - 1].apply(shape, label);
-        if (step == 16) beside.setPosition(beside.x() + 7.5, beside.y());
-        app.advance(50ms);
-        app.paint();
-        EXPECT_EQ(*app.frame(), whole());
-    }
+    expectEachFrameWhole(shape, label, 14);
+    beside.setPosition(beside.x() + 7.5, beside.y());
+    expectEachFrameWhole(shape, label, 2);
     popUp.clean();
     app.paint();
     EXPECT_EQ(*app.frame(), whole());
