@@ -486,52 +486,42 @@ TEST_F(Display, APageThatZoomsOverTheSceneShowsWhatChangesAroundIt) {
     }
 }
 
-// Under a cover that fades in, over the scenes or as the topmost part of their layer, the scene is copied from a
-// picture of itself, which must follow what changes in it.
-TEST_F(Display, ASceneUnderAFadingCoverShowsWhatChangesInIt) {
-    for (Group* over : {&stage().overlayLayer(), &stage().sceneLayer()}) {
-        SCOPED_TRACE(over == &stage().overlayLayer() ? "over the scenes" : "in the scenes' layer");
+// While a cover fades in over the scenes, as the topmost part of their layer, or over a page that floats above them,
+// the frames copy what lies under it from a picture of it wherever they can, and each change under it shows.
+TEST_F(Display, WhatChangesUnderAFadingCoverShows) {
+    struct Case {
+        const char* name;
+        Group* cover;
+        bool isOnAPage;
+    };
+    for (const Case& under : {Case{"over the scenes", &stage().overlayLayer(), false},
+                              Case{"in the scenes' layer", &stage().sceneLayer(), false},
+                              Case{"over a page", &stage().overlayLayer(), true}}) {
+        SCOPED_TRACE(under.name);
         layer.cleanChildren();
         layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
-        auto& shape = layer.add<Rect>({120, 80, 16});
+        auto& beside = layer.add<Rect>({60, 60}).fill({0, 1, 0});
+        beside.setPosition(20, 100);
+        Group& holder = under.isOnAPage ? stage().overlayLayer().add<Group>() : layer;
+        if (under.isOnAPage) holder.add<Rect>({560, 800, 24}).fill({0.5, 0.5, 0.4}).setPosition(340, 520);
+        auto& shape = holder.add<Rect>({120, 80, 16});
         shape.fill({1, 0, 0}).stroke(kWhite, 3).setPosition(200.4, 300.7);
-        auto& label = layer.add<Text>({.text = "WWWWWW", .fontSize = 40});
+        auto& label = holder.add<Text>({.text = "WWWWWW", .fontSize = 40});
         label.setPosition(420, 500);
-        auto& cover = over->add<Rect>({640, 960});
+        auto& cover = under.cover->add<Rect>({640, 960});
         cover.fill(kBlack.withAlpha(0.6)).setPosition(320, 480).setAlpha(0.01);
-        cover.to({.alpha = 1, .time = 800ms});
+        cover.to({.alpha = 1, .time = 900ms});
         app.paint();
-        // Each change comes after frames in which the scene stayed as it was, so that its picture was made and used.
+        // Each change comes after frames in which what lies under the cover stayed as it was, so that its picture was
+        // made and used.
         expectEachFrameWhole(shape, label, 14);
+        beside.setPosition(beside.x() + 7.5, beside.y());
+        expectEachFrameWhole(shape, label, 2);
         cover.clean();
         app.paint();
         EXPECT_EQ(*app.frame(), whole());
+        if (under.isOnAPage) holder.clean();
     }
-}
-
-// Under a pop-up that fades in over a page, each change in the page and in the scene shows.
-TEST_F(Display, APageUnderAFadingPopUpShowsWhatChangesInIt) {
-    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
-    auto& beside = layer.add<Rect>({60, 60}).fill({0, 1, 0});
-    beside.setPosition(20, 100);
-    auto& page = stage().overlayLayer().add<Group>();
-    page.add<Rect>({560, 800, 24}).fill({0.9, 0.9, 0.8}).setPosition(340, 520);
-    auto& shape = page.add<Rect>({120, 80, 16});
-    shape.fill({1, 0, 0}).stroke(kBlack, 3).setPosition(200.4, 300.7);
-    auto& label = page.add<Text>({.text = "WWWWWW", .fontSize = 40, .color = kBlack});
-    label.setPosition(420, 500);
-    auto& popUp = stage().overlayLayer().add<Group>();
-    popUp.add<Rect>({640, 960}).fill(kBlack.withAlpha(0.5)).setPosition(320, 480);
-    popUp.add<Rect>({400, 300, 20}).fill(kWhite).setPosition(320, 480);
-    popUp.setAlpha(0.01).to({.alpha = 1, .time = 900ms});
-    app.paint();
-    // Each change comes after frames in which what lies under the pop-up stayed as it was.
-    expectEachFrameWhole(shape, label, 14);
-    beside.setPosition(beside.x() + 7.5, beside.y());
-    expectEachFrameWhole(shape, label, 2);
-    popUp.clean();
-    app.paint();
-    EXPECT_EQ(*app.frame(), whole());
 }
 
 TEST_F(Display, AZoomThatIsStoppedLeavesItsGroupPaintedDirectly) {
