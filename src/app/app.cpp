@@ -2,6 +2,7 @@
 
 #include "app/main_scene/scene_main.h"
 #include "app/splash_scenes.h"
+#include "app/themes/THEMES.h"
 #include "client/api_connection/api_connection.h"
 #include "framework/QV_Defaults.h"
 #include "platform/device/device.h"
@@ -23,7 +24,10 @@ void defineScene(std::string name) {
 
 App::App(const Settings& settings, QV_Main::Options options) {
     loadKit(lifetime_, settings);
-    prepareFallbacks(FONT);
+    // The theme screens show the built-in elements by their names, most of them in decorative alphabets.
+    std::vector<std::string> names;
+    for (const auto& element : THEMES::ELEMENTS()) names.insert(names.end(), {element.title, element.full_name});
+    prepareFallbacks(FONT, names);
     client_ = std::make_unique<api_connection>();
     QVG.review.prompt_review = [] { QV_Review::prompt_review(outsideClients().reviewSheet); };
     if (setup.DEVICE_STORE == Store::Apple) {

@@ -16,7 +16,12 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <span>
 #include <tuple>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/device/device.h"
 #include "platform/device/log.h"
@@ -199,19 +204,32 @@ QFont copyOf(const QFont& font) {
     return copy;
 }
 
+void handBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 // Finds fallback fonts on a thread of its own. Qt keeps what it learns about the system's fonts for each font and
 // script on each thread, and learning it means matching the system's fonts one by one until one has the letter: up to
 // tens of milliseconds for an emoji or a mathematical letter. For the fonts that the app names, this thread learns all
 // of it for the letters that belong to no script in particular (symbols, emoji, decorative alphabets) once the first
 // frame is on the screen, so that a text of such letters costs the app's thread a wait for its shaping alone. Other
-// texts are done on the app's thread, which would otherwise wait for this one to learn their scripts.
+// texts are done on the app's thread, which would otherwise wait for this one to learn their scripts, except for those
+// that the app has said it will show: a second thread finds their fallbacks meanwhile, so that they cost nothing.
 class Finder {
 public:
     Finder() = default;
     Finder(const Finder&) = delete;
     Finder& operator=(const Finder&) = delete;
 
-    void add(std::string_view name) { names_.emplace(name); }
+    void add(std::string_view name, std::span<const std::string> texts) {
+        names_.emplace(name);
+        for (const std::string& text : texts) {
+            if (const QString letters = QString::fromStdString(text); !isPlain(letters))
+                toPrepare_.emplace(std::string(name), letters);
+        }
+    }
 
     // Starts the thread, unless it has already started, and has it learn the fonts' fallbacks.
     void start() {
@@ -221,14 +239,31 @@ public:
             tasks_.push_back(
                 [font = copyOf(qtFont(name, kFindingSize))] { glyphsOf(font, QString::fromUcs4(U"\U0010FFFD")); });
         }
+        std::vector<std::tuple<std::string, QFont, QString>> texts;
+        for (const auto& [name, text] : toPrepare_) texts.emplace_back(name, copyOf(qtFont(name, kFindingSize)), text);
+        // What Qt loads for the texts' alphabets belongs to the thread that does them and goes with it, and the memory
+        // that it took is handed back to the system.
+        preparer_.reset(QThread::create([this, texts = std::move(texts)] {
+            const std::unique_ptr<QThread> work(QThread::create([&] { prepare(texts); }));
+            work->start();
+            work->wait();
+            handBackFreedMemory();
+        }));
+        preparer_->start();
         thread_.reset(QThread::create([this] { serve(); }));
         thread_->start();
         qAddPostRoutine([] { finder().end(); });
     }
 
-    // Nothing unless the thread is running and has learnt the font for all of the text's letters.
+    // Nothing unless the thread is running and has learnt the font for all of the text's letters, or the text is one
+    // of those to prepare and is done.
     std::optional<QStringList> find(std::string_view name, const QFont& font, QStringView text) {
         if (!thread_ || !names_.contains(name)) return std::nullopt;
+        const std::pair key(std::string(name), text.toString());
+        {
+            const std::scoped_lock lock(mutex_);
+            if (const auto found = prepared_.find(key); found != prepared_.end()) return found->second;
+        }
         // Qt lays out Latin letters and combining marks with the same fallbacks as the letters of no script.
         for (const char32_t letter : text.toUcs4())
             if (QChar::script(letter) > QChar::Script_Latin) return std::nullopt;
@@ -254,6 +289,7 @@ public:
         }
         waiting_.notify_one();
         if (thread_) thread_->wait();
+        if (preparer_) preparer_->wait();
     }
 
     static Finder& finder() {
@@ -263,6 +299,15 @@ public:
     }
 
 private:
+    void prepare(const std::vector<std::tuple<std::string, QFont, QString>>& texts) {
+        for (const auto& [name, font, text] : texts) {
+            QStringList fallbacks = fallbacksIn(name, font, text);
+            const std::scoped_lock lock(mutex_);
+            if (isEnding_) return;
+            prepared_.try_emplace({name, text}, std::move(fallbacks));
+        }
+    }
+
     void serve() {
         while (true) {
             std::function<void()> task;
@@ -277,11 +322,15 @@ private:
         }
     }
 
-    std::set<std::string, std::less<>> names_;  // Only the app's thread uses them.
+    // Only the app's thread uses these two.
+    std::set<std::string, std::less<>> names_;
+    std::set<std::pair<std::string, QString>> toPrepare_;
     std::unique_ptr<QThread> thread_;
+    std::unique_ptr<QThread> preparer_;
     std::mutex mutex_;
     std::condition_variable waiting_;
     std::deque<std::function<void()>> tasks_;
+    std::map<std::pair<std::string, QString>, QStringList> prepared_;  // What was found for the texts to prepare.
     bool isEnding_ = false;
 };
 
@@ -321,8 +370,8 @@ QFont qtFontFor(std::string_view name, double size, QStringView text) {
     return font->second;
 }
 
-void prepareFallbacks(Font font) {
-    Finder::finder().add(font);
+void prepareFallbacks(Font font, std::span<const std::string> texts) {
+    Finder::finder().add(font, texts);
 }
 
 void loadRemainingFonts() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -78,7 +79,8 @@ std::optional<double> largestFittingSize(Text::Options text, TextLimits limits);
 
 // For a font that texts with symbols, emoji or decorative alphabets are shown in: the fonts that have such letters are
 // found beside the app's thread once the first frame is on the screen, so that the first text with them costs no more
-// than the next one.
-void prepareFallbacks(Font font);
+// than the next one. The fonts of the texts given, which the app is known to show in the font, are found there too,
+// whatever their alphabets.
+void prepareFallbacks(Font font, std::span<const std::string> texts = {});
 
 }  // namespace tessavo

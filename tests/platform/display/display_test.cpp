@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
+#include <array>
 #include <atomic>
 #include <future>
 #include <thread>
@@ -639,8 +640,10 @@ TEST_F(Display, LettersFromOtherFontsLookAsTheyDoWithoutNamingTheirFonts) {
         layout.draw(&painter, {0, 0});
         return picture;
     };
-    // The fonts for symbols, emoji and decorative letters are found beside this thread, for other letters on it.
-    prepareFallbacks("Comfortaa-Regular");
+    // The fonts for symbols, emoji and decorative letters are found beside this thread, for other letters on it,
+    // unless the text is one of those that the app has said it will show.
+    const std::array<std::string, 1> shown{"ᑎEᗯ ᑭOᔕT!"};
+    prepareFallbacks("Comfortaa-Regular", shown);
     loadRemainingFonts();
     EXPECT_GT(qtFontFor("Comfortaa-Regular", 20, u"ᑎEᗯ").families().size(), 1);
     EXPECT_GT(qtFontFor("Comfortaa-Regular", 20, u"(｡◕‿◕｡)").families().size(), 1);
