@@ -35,7 +35,7 @@ void drawInBands(const Canvas& canvas, const Box& area, int runsPerRow, const au
     drawInBands(canvas, area, runsPerRow, draw, [](const QRect&, const QRect&) { return false; });
 }
 
-// Fills whole pixels with a colour; a large translucent fill on several threads, each filling its own rows.
+// Fills whole pixels with a colour; a large fill on several threads, each filling its own rows.
 void fillInBands(const Canvas& canvas, const QRect& pixels, const QColor& color);
 
 // Puts a picture on the canvas pixel for pixel. That needs no bands, as long as smoothing is off.
@@ -45,6 +45,10 @@ inline void copyPicture(const Canvas& canvas, QPoint corner, const QImage& pictu
     painter.drawImage(corner, picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
+
+// Puts the `part` of an opaque picture on the canvas pixel for pixel, with its corner at `corner` in pixels. A large
+// one of the frame's own format is copied on several threads, each its own rows.
+void copyInBands(const Canvas& canvas, QPoint corner, const QImage& picture, const QRect& part);
 
 // Stretches a picture over `area`, which is in the node's own coordinates. A large one is spread over several threads.
 void stretchPicture(const Canvas& canvas, const Box& area, const QImage& picture);

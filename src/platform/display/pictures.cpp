@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <numeric>
@@ -420,14 +421,34 @@ void fillInBands(const Canvas& canvas, const QRect& pixels, const QColor& color)
         }
     };
     const int bands = (pixels.height() + kRunsPerBand - 1) / kRunsPerBand;
-    // Only blending pays for the threads: an opaque fill is a plain copy.
-    const QImage* frame = color.alpha() < 255 || canvas.alpha < 1 ? sharedFrame(canvas, painter, pixels) : nullptr;
+    // Even a plain fill is bound by how fast one thread can write to the frame's memory.
+    const QImage* frame = sharedFrame(canvas, painter, pixels);
     if (!frame) return fill(painter, 0, bands);
     inBands(bands, 1.0 * pixels.width() * pixels.height(), kPixelsPerThread, [&](int first, int end) {
         QImage same = sameAs(*frame);
         QPainter part(&same);
         part.setOpacity(canvas.alpha);
         fill(part, first, end);
+    });
+}
+
+void copyInBands(const Canvas& canvas, QPoint corner, const QImage& picture, const QRect& part) {
+    QPainter& painter = canvas.beginInPixels();
+    const QRect pixels = QRect(corner, part.size()) & covered(canvas.clip);
+    const QPoint from = part.topLeft() + (pixels.topLeft() - corner);
+    const QImage* frame = sharedFrame(canvas, painter, pixels);
+    // Where Qt would blend or convert, it does.
+    if (!frame || frame->format() != picture.format() || picture.hasAlphaChannel() || painter.opacity() < 1 ||
+        !frame->rect().contains(pixels) || !picture.rect().contains(QRect(from, pixels.size()))) {
+        return painter.drawImage(corner, picture, part);
+    }
+    const int depth = picture.depth() / 8;
+    const auto length = static_cast<std::size_t>(pixels.width() * depth);
+    inBands(pixels.height(), 1.0 * pixels.width() * pixels.height(), kPixelsPerThread, [&](int first, int end) {
+        for (int row = first; row < end; ++row) {
+            std::memcpy(const_cast<uchar*>(frame->constScanLine(pixels.top() + row)) + pixels.left() * depth,
+                        picture.constScanLine(from.y() + row) + from.x() * depth, length);
+        }
     });
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/display/bands.h"
 #include "platform/display/canvas.h"
 #include "platform/display/pictures.h"
 #include "platform/loop/loop.h"
@@ -159,7 +160,7 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     const auto paintScene = [&](const Canvas& where) {
         if (backdrop) {
             const QRect part = covered(where.clip) & backdrop_->pixels;
-            where.beginInPixels().drawImage(part.topLeft(), *backdrop, part.translated(-backdrop_->pixels.topLeft()));
+            copyInBands(where, part.topLeft(), *backdrop, part.translated(-backdrop_->pixels.topLeft()));
             if (backdrop_->above) backdrop_->above->paint(static_cast<const Node&>(sceneLayer_).enter(where));
             return;
         }

@@ -13,8 +13,10 @@ namespace {
 
 constexpr unsigned kMostThreads = 8;
 
+// Asking the system costs a read of a file.
 unsigned threadCount() {
-    return std::clamp(std::thread::hardware_concurrency(), 2U, kMostThreads);
+    static const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostThreads);
+    return count;
 }
 
 // Qt scales and converts large pictures on its own pool of threads, which it makes as it needs them and lets go after

@@ -438,15 +438,22 @@ TEST_F(Display, APictureStretchedOnSeveralThreadsLooksAsOnOne) {
 }
 
 // A large translucent fill, such as the dim under a pop-up, is blended on several threads, each its own rows.
-TEST_F(Display, ATranslucentFillOnSeveralThreadsLooksAsOnOne) {
+// A frame whose every pixel differs from its neighbours.
+QImage patterned(QSize size) {
+    QImage frame(size, QImage::Format_RGB32);
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) frame.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    }
+    return frame;
+}
+
+TEST_F(Display, AFillOnSeveralThreadsLooksAsOnOne) {
     const QRect pixels(13, 27, 571, 1049);
     const Box clip{10, 20, 590, 1090};
-    for (const auto& [color, alpha] : {std::pair(QColor(0, 0, 0, 170), 1.0), std::pair(QColor(200, 40, 90), 0.45)}) {
+    for (const auto& [color, alpha] : {std::pair(QColor(0, 0, 0, 170), 1.0), std::pair(QColor(200, 40, 90), 0.45),
+                                       std::pair(QColor(30, 160, 80), 1.0)}) {
         const auto filled = [&](bool onOneThread) {
-            QImage frame(600, 1100, QImage::Format_RGB32);
-            for (int y = 0; y < frame.height(); ++y) {
-                for (int x = 0; x < frame.width(); ++x) frame.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
-            }
+            QImage frame = patterned({600, 1100});
             QPainter painter(&frame);
             painter.setClipRect(covered(clip));
             if (onOneThread) {
@@ -459,6 +466,24 @@ TEST_F(Display, ATranslucentFillOnSeveralThreadsLooksAsOnOne) {
         };
         EXPECT_EQ(filled(false), filled(true));
     }
+}
+
+TEST_F(Display, APictureCopiedOnSeveralThreadsLooksAsDrawn) {
+    const QImage picture = patterned({700, 1200}).mirrored(true, false);
+    const QRect part(31, 17, 560, 1050);
+    const Box clip{10, 20, 590, 1090};
+    const auto copied = [&](bool onOneThread) {
+        QImage frame = patterned({600, 1100});
+        QPainter painter(&frame);
+        painter.setClipRect(covered(clip));
+        if (onOneThread) {
+            painter.drawImage(QPoint(4, 25), picture, part);
+        } else {
+            copyInBands({painter, {}, clip, 1, 1}, {4, 25}, picture, part);
+        }
+        return frame;
+    };
+    EXPECT_EQ(copied(false), copied(true));
 }
 
 TEST_F(Display, APageThatZoomsOverTheSceneShowsWhatChangesAroundIt) {
