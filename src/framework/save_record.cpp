@@ -31,6 +31,11 @@ SaveRecord::~SaveRecord() = default;
 SaveRecord::SaveRecord(SaveRecord&&) noexcept = default;
 SaveRecord& SaveRecord::operator=(SaveRecord&&) noexcept = default;
 
+void SaveRecord::set(std::string_view key, Json&& value) {
+    if (value.is_null()) return erase(key);
+    (*json_)[key] = std::move(value);
+}
+
 void SaveRecord::erase(std::string_view key) {
     json_->erase(std::string(key));
 }

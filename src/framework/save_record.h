@@ -42,6 +42,8 @@ public:
             setText(key, value);
         }
     }
+    // Takes the value over, as a list that is put together for the record is.
+    void set(std::string_view key, Json&& value);
     void erase(std::string_view key);
 
     // The value for changing in place. One that is missing or of another type first becomes an empty one.
