@@ -16,6 +16,7 @@
 
 #include "platform/device/window.h"
 #include "platform/display/fonts.h"
+#include "platform/net/network.h"
 #include "platform/platform.h"
 
 namespace tessavo {
@@ -117,7 +118,11 @@ void Application::run(Platform& platform, const std::string& title) {
     auto icon = std::async(std::launch::async, [path = device().pathOf(Folder::Resources, "icon.png").string()] {
         return QImage(QString::fromStdString(path));
     });
+    // Replies that come before the first frame is on the screen wait for it, however fast the server is.
+    constexpr Millis kLongestHold = 1s;
+    network().holdAnswers(kLongestHold);
     window.afterFirstFrame([&window, &icon] {
+        network().letAnswersThrough();
         window.setIcon(QPixmap::fromImage(icon.get()));
         loadRemainingFonts();
     });

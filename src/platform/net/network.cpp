@@ -4,11 +4,10 @@
 #include "platform/loop/loop.h"
 
 namespace tessavo {
-namespace {
 
 // Lets `start` begin the work of `exchange` and hands its first answer, or `timedOut`, to `callback`.
 template <class Result, class Listener, class Start>
-void await(const Lifetime& exchange, Millis timeout, Result timedOut, Listener callback, Start start) {
+void Network::await(const Lifetime& exchange, Millis timeout, Result timedOut, Listener callback, Start start) {
     if (!exchange.alive()) return;
     const auto finish = [exchange, callback](const Result& result) {
         if (!exchange.alive()) return;
@@ -18,21 +17,36 @@ void await(const Lifetime& exchange, Millis timeout, Result timedOut, Listener c
     loop().after(exchange, timeout, [finish, timedOut] { finish(timedOut); });
 
     const auto starting = std::make_shared<bool>(true);
-    start([exchange, finish, starting](const Result& result) {
+    start([this, exchange, finish, starting](const Result& result) {
         if (!exchange.alive()) return;
         if (*starting) {
             loop().after(exchange, 0ms, [finish, result] { finish(result); });
         } else {
             // Ending the exchange may destroy this function object, so the event holds a copy.
-            loop().dispatch([finish, &result] { finish(result); });
+            deliver([finish, result] { finish(result); });
         }
     });
     *starting = false;
 }
 
-}  // namespace
-
 Network::Network(std::unique_ptr<Transport> transport) : transport_(std::move(transport)) {}
+
+void Network::holdAnswers(Millis atMost) {
+    if (hold_) return;
+    hold_ = lifetime_.child();
+    loop().after(*hold_, atMost, [this] { letAnswersThrough(); });
+}
+
+void Network::letAnswersThrough() {
+    if (!hold_) return;
+    std::exchange(hold_, std::nullopt)->end();
+    for (const auto& answer : std::exchange(held_, {})) loop().dispatch(answer);
+}
+
+void Network::deliver(std::function<void()> answer) {
+    if (hold_) return held_.push_back(std::move(answer));
+    loop().dispatch(answer);
+}
 
 Lifetime Network::beginExchange(const Lifetime& owner) {
     Lifetime exchange = owner.child();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "base/callback.h"
 #include "base/current.h"
@@ -31,11 +34,22 @@ public:
     // Whether an exchange or a probe is on the wire.
     [[nodiscard]] bool busy() const { return transport_->busy(); }
 
+    // Answers that come meanwhile wait, in the order in which they came, until they are let through or for `atMost`:
+    // so that no reply holds up the window's first frame.
+    void holdAnswers(Millis atMost);
+    void letAnswersThrough();
+
 private:
     Lifetime beginExchange(const Lifetime& owner);
+    void deliver(std::function<void()> answer);
+
+    template <class Result, class Listener, class Start>
+    void await(const Lifetime& exchange, Millis timeout, Result timedOut, Listener callback, Start start);
 
     std::unique_ptr<Transport> transport_;
     OwnedLifetime lifetime_;
+    std::optional<Lifetime> hold_;
+    std::vector<std::function<void()>> held_;
 };
 
 inline Network& network() {

@@ -95,6 +95,29 @@ TEST_F(NetworkTest, AnyStatusIsAReplyAndRedirectsAreFollowedOnRequest) {
     EXPECT_EQ(fetch({.url = url("/long")}).body.size(), 300'000);
 }
 
+TEST_F(NetworkTest, HeldAnswersWaitInTheOrderOfTheirComingUntilLetThroughOrForTheLongestHold) {
+    std::vector<std::string> bodies;
+    const auto request = [&](const std::string& path) {
+        net.request(owner, {.url = url(path)}, [&](const HttpResponse& response) { bodies.push_back(response.body); });
+        settle();
+    };
+    net.holdAnswers(1s);
+    request("/missing");
+    request("/ok");
+    EXPECT_THAT(bodies, IsEmpty());
+    net.letAnswersThrough();
+    EXPECT_THAT(bodies, ElementsAre("gone", "hello"));
+
+    net.holdAnswers(1s);
+    request("/ok");
+    EXPECT_THAT(bodies, SizeIs(2));
+    clock.setElapsed(1s);
+    events.runDue();
+    EXPECT_THAT(bodies, SizeIs(3));
+    request("/ok");
+    EXPECT_THAT(bodies, SizeIs(4));
+}
+
 TEST_F(NetworkTest, PlainHttpDoesNotLoadTls) {
     const auto tlsLoaded = [] { return readFile("/proc/self/maps")->find("libqopensslbackend") != std::string::npos; };
     const bool before = tlsLoaded();
