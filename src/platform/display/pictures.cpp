@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 #include <fmt/core.h>
@@ -51,7 +52,8 @@ struct Guess {
 };
 
 struct Library {
-    std::map<std::string, std::vector<Variant>> variants;
+    std::map<std::string, std::vector<Variant>> variants;                      // Of the resources, by file.
+    std::map<std::tuple<int, std::string, std::int64_t>, Variant> otherFiles;  // By folder, file and version.
     QCache<QString, Job<QImage>> decoded{kDecodedBytes};
     QCache<QString, QImage> prepared{kPreparedBytes};
     std::map<QString, Job<QImage>> preparing;  // On other threads.
@@ -84,8 +86,16 @@ std::vector<Variant> findVariants(const QString& plain) {
 }
 
 // The smallest variant that has at least `pixels`, or else the largest.
-Variant sharpest(const ImageFill& image, QSize pixels) {
-    if (image.folder != Folder::Resources) return {pathOf(image), QImageReader(pathOf(image)).size()};
+Variant sharpest(const ImageFill& image, std::int64_t version, QSize pixels) {
+    if (image.folder != Folder::Resources) {
+        // Any other file has a single variant, whose size is read again when the file is replaced.
+        constexpr std::size_t kMostKnown = 4096;
+        auto& known = library().otherFiles;
+        if (known.size() >= kMostKnown) known.clear();
+        const auto [entry, isNew] = known.try_emplace({static_cast<int>(image.folder), image.file, version});
+        if (isNew) entry->second = {pathOf(image), QImageReader(pathOf(image)).size()};
+        return entry->second;
+    }
     std::vector<Variant>& variants = library().variants[image.file];
     if (variants.empty()) variants = findVariants(pathOf(image));
     return *std::find_if(variants.begin(), variants.end() - 1, [&](const Variant& variant) {
@@ -147,7 +157,7 @@ QImage rounded(const QImage& picture, double radius) {
 
 // The file that is read for a look, decoded now or on another thread.
 Job<QImage> sourceOf(const ImageFill& image, std::int64_t version, const PictureLook& look, Start start) {
-    return decoded(sharpest(image, wholePixels(look.pixels)), version, start);
+    return decoded(sharpest(image, version, wholePixels(look.pixels)), version, start);
 }
 
 // Needs no more than the decoded file, so that it may run on any thread.
@@ -257,7 +267,7 @@ void readAhead(const ImageFill& image, std::int64_t version, Size size, double c
     const double pixels = look.pixels.width * look.pixels.height;
     if (isStretchedAsPainted(look.pixels)) {
         if (pixels >= kFewestPixelsReadAhead)
-            decoded(sharpest(image, wholePixels(look.pixels)), version, Start::Beside);
+            decoded(sharpest(image, version, wholePixels(look.pixels)), version, Start::Beside);
         return;
     }
     auto& ahead = library().ahead;
@@ -488,6 +498,7 @@ void forgetPictures() {
     library().forFrames.clear();
     ++library().generation;
     library().variants.clear();
+    library().otherFiles.clear();
     library().decoded.clear();
     library().prepared.clear();
     library().resourceExists.clear();
