@@ -431,8 +431,8 @@ void fillInBands(const Canvas& canvas, const QRect& pixels, const QColor& color)
         }
     };
     const int bands = (pixels.height() + kRunsPerBand - 1) / kRunsPerBand;
-    // Even a plain fill is bound by how fast one thread can write to the frame's memory.
-    const QImage* frame = sharedFrame(canvas, painter, pixels);
+    // Only blending pays for the threads: an opaque fill is a plain copy.
+    const QImage* frame = color.alpha() < 255 || canvas.alpha < 1 ? sharedFrame(canvas, painter, pixels) : nullptr;
     if (!frame) return fill(painter, 0, bands);
     inBands(bands, 1.0 * pixels.width() * pixels.height(), kPixelsPerThread, [&](int first, int end) {
         QImage same = sameAs(*frame);

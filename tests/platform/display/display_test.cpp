@@ -447,11 +447,10 @@ QImage patterned(QSize size) {
     return frame;
 }
 
-TEST_F(Display, AFillOnSeveralThreadsLooksAsOnOne) {
+TEST_F(Display, ATranslucentFillOnSeveralThreadsLooksAsOnOne) {
     const QRect pixels(13, 27, 571, 1049);
     const Box clip{10, 20, 590, 1090};
-    for (const auto& [color, alpha] : {std::pair(QColor(0, 0, 0, 170), 1.0), std::pair(QColor(200, 40, 90), 0.45),
-                                       std::pair(QColor(30, 160, 80), 1.0)}) {
+    for (const auto& [color, alpha] : {std::pair(QColor(0, 0, 0, 170), 1.0), std::pair(QColor(200, 40, 90), 0.45)}) {
         const auto filled = [&](bool onOneThread) {
             QImage frame = patterned({600, 1100});
             QPainter painter(&frame);
