@@ -95,26 +95,32 @@ Box Group::localBounds() const {
     return all.value_or(Box{});
 }
 
-std::optional<std::size_t> Group::topmostThatFills(const Canvas& canvas, int depth) const {
-    for (std::size_t i = children_.size(); i-- > 0;) {
+std::optional<std::size_t> Group::topmostThatFills(const Canvas& canvas, int depth, std::size_t first,
+                                                   std::size_t end) const {
+    for (std::size_t i = std::min(end, children_.size()); i-- > first;) {
         const Node& child = *children_[i];
         if (child.isPainted() && child.fills(child.enter(canvas), depth)) return i;
     }
     return std::nullopt;
 }
 
-std::optional<Box> Group::opaqueArea(const Canvas& canvas, int depth) const {
-    if (depth >= kBackgroundDepth) return std::nullopt;
-    // A child that fills the canvas, or else the largest area that one child covers.
+std::optional<Box> Group::largestOpaqueArea(const Canvas& canvas, int depth, std::size_t first, std::size_t end) const {
     std::optional<Box> largest;
     const auto size = [](const Box& box) { return box.width() * box.height(); };
-    for (const auto& child : children_) {
-        if (!child->isPainted()) continue;
-        const auto area = child->opaqueArea(child->enter(canvas), depth + 1);
+    for (std::size_t i = first; i < std::min(end, children_.size()); ++i) {
+        const Node& child = *children_[i];
+        if (!child.isPainted()) continue;
+        const auto area = child.opaqueArea(child.enter(canvas), depth + 1);
         if (!area || area->width() <= 0 || area->height() <= 0) continue;
         if (!largest || area->contains(canvas.clip) || size(*area) > size(*largest)) largest = area;
         if (largest->contains(canvas.clip)) break;
     }
+    return largest;
+}
+
+std::optional<Box> Group::opaqueArea(const Canvas& canvas, int depth) const {
+    if (depth >= kBackgroundDepth) return std::nullopt;
+    const std::optional<Box> largest = largestOpaqueArea(canvas, depth);
     if (!largest || !isPaintedAsOne()) return largest;
     // Stretched from its picture, the group blends the pixels near its children's edges with what lies around them.
     const double edge = std::ceil(2 + 2 * std::max({1.0, std::abs(xScale()), std::abs(yScale())}));
@@ -135,10 +141,11 @@ void Group::stoppedScaling() const {
     if (layer_ && !layer_->picture.isNull()) invalidate();
 }
 
-void Group::drawChildren(const Canvas& canvas) const {
-    for (std::size_t i = topmostThatFills(canvas, 0).value_or(0); i < children_.size(); ++i) {
+void Group::drawChildren(const Canvas& canvas, std::size_t first, std::size_t end) const {
+    end = std::min(end, children_.size());
+    for (std::size_t i = topmostThatFills(canvas, 0, first, end).value_or(first); i < end; ++i) {
         const Node& child = *children_[i];
-        const std::optional<Box> hidden = hiddenPart(i, canvas);
+        const std::optional<Box> hidden = hiddenPart(i, canvas, end);
         if (!hidden) {
             child.paint(canvas);
             continue;
@@ -148,7 +155,7 @@ void Group::drawChildren(const Canvas& canvas) const {
     }
 }
 
-std::optional<Box> Group::hiddenPart(std::size_t index, const Canvas& canvas) const {
+std::optional<Box> Group::hiddenPart(std::size_t index, const Canvas& canvas, std::size_t end) const {
     // A large plain box, such as a page's background, under another one; looking further would cost more than it saves.
     constexpr double kFewestHiddenPixels = 100'000;
     const auto size = [](const Box& box) { return box.width() * box.height(); };
@@ -157,7 +164,7 @@ std::optional<Box> Group::hiddenPart(std::size_t index, const Canvas& canvas) co
     const auto own = child.opaqueArea(child.enter(canvas), 0);
     if (!own || size(own->intersected(canvas.clip)) < kFewestHiddenPixels) return std::nullopt;
     std::optional<Box> largest;
-    for (std::size_t i = index + 1; i < children_.size(); ++i) {
+    for (std::size_t i = index + 1; i < end; ++i) {
         const Node& above = *children_[i];
         if (!above.isPainted()) continue;
         const auto area = above.opaqueArea(above.enter(canvas), 0);

@@ -59,20 +59,27 @@ protected:
     [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override;
     // While a transition changes its scale, a group is painted from a picture of itself at rest.
     [[nodiscard]] bool isPaintedAsOne() const override { return isBeingScaled(); }
-    void drawChildren(const Canvas& canvas) const;
+    // Paints the children from `first` up to `end`, as if there were no others.
+    void drawChildren(const Canvas& canvas, std::size_t first = 0, std::size_t end = kOnTop) const;
     // A group that was painted from its picture is painted directly again, also when its zoom is stopped.
     void stoppedScaling() const override;
 
 private:
     friend class Node;
+    friend class Stage;
     struct Layer;
 
     void attach(std::unique_ptr<Node> node, std::size_t index);
     std::unique_ptr<Node> release(Node& node);
-    [[nodiscard]] std::optional<std::size_t> topmostThatFills(const Canvas& canvas, int depth) const;
-    // The part of the canvas where a child further up hides the child at `index` whole, where that is worth leaving
-    // out when the child is painted.
-    [[nodiscard]] std::optional<Box> hiddenPart(std::size_t index, const Canvas& canvas) const;
+    // Of the children from `first` up to `end`.
+    [[nodiscard]] std::optional<std::size_t> topmostThatFills(const Canvas& canvas, int depth, std::size_t first = 0,
+                                                              std::size_t end = kOnTop) const;
+    // A child's that fills the canvas, or else the largest that one child covers, of those from `first` up to `end`.
+    [[nodiscard]] std::optional<Box> largestOpaqueArea(const Canvas& canvas, int depth, std::size_t first = 0,
+                                                       std::size_t end = kOnTop) const;
+    // The part of the canvas where a child further up, below `end`, hides the child at `index` whole, where that is
+    // worth leaving out when the child is painted.
+    [[nodiscard]] std::optional<Box> hiddenPart(std::size_t index, const Canvas& canvas, std::size_t end) const;
     // Paints the group from its picture at rest, made anew when something inside has changed; false where it can't.
     bool drawLayer(const Canvas& canvas) const;
 

@@ -85,7 +85,9 @@ void Node::damage() const {
         layer = above;
     }
     Stage& stage = Stage::current();
-    if (stage.isBuilt_ && layer != &stage.overlayLayer_ && layer != &stage.systemLayer_) stage.sceneChanged(part);
+    // Only what lies on the stage counts, and a change to all of it counts for each layer.
+    if (stage.isBuilt_ && (layer == &stage.overlayLayer_ || this == &stage.root_)) stage.overlayChanged(part);
+    if (stage.isBuilt_ && (layer == &stage.sceneLayer_ || this == &stage.root_)) stage.sceneChanged(part);
     if (stage.repaintsAll()) return;
     // What lies inside a picture that is worked out as one, such as a blurred one, changes all of that picture.
     const Node* changed = this;

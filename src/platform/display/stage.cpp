@@ -3,11 +3,13 @@
 #include <QImage>
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "platform/display/bands.h"
 #include "platform/display/canvas.h"
 #include "platform/display/pictures.h"
 #include "platform/loop/loop.h"
+#include "platform/loop/workers.h"
 
 namespace tessavo {
 namespace {
@@ -30,14 +32,43 @@ struct Stage::Backdrop {
     QImage picture;
     QRect pixels;  // Where it lies on the frame.
     Box frame;
-    std::size_t parts = 0;        // The parts of the scenes' layer that it shows, from the bottom.
-    const Node* above = nullptr;  // The one part above them, painted over the picture in each frame.
+    std::size_t parts = 0;              // The parts of the scenes' layer that it shows, from the bottom.
+    const Node* above = nullptr;        // The one part above them, painted over the picture in each frame.
+    std::vector<const Node*> overlays;  // Those that it shows too, from the bottom; only where it shows all parts.
     std::uint64_t sceneChanges = 0;
     std::uint64_t topSceneChanges = 0;  // Where it shows the topmost part too.
     std::uint64_t wholeRepaints = 0;
 };
 
-Stage::Stage(Size content, Screen screen) : content_(content), screen_(screen) {
+struct Stage::SparePicture {
+    QImage picture;
+    std::optional<Job<QImage>> ready;
+
+    // Nothing while one of that size is being made ready.
+    QImage take(QSize size, QImage::Format format) {
+        const auto fits = [&](const QImage& spare) { return spare.size() == size && spare.format() == format; };
+        if (fits(picture)) return std::exchange(picture, {});
+        picture = {};
+        if (ready && ready->isReady()) {
+            // Taken from the job first, so that the picture is its own and is not copied when it is painted.
+            QImage made = std::exchange(ready, std::nullopt)->get();
+            if (fits(made)) return made;
+        }
+        if (!ready) {
+            ready.emplace(
+                [size, format] {
+                    QImage made(size, format);
+                    made.fill(0);
+                    return made;
+                },
+                Queue::Last);
+        }
+        return {};
+    }
+};
+
+Stage::Stage(Size content, Screen screen)
+    : content_(content), screen_(screen), sparePicture_(std::make_unique<SparePicture>()) {
     isBuilt_ = true;
 }
 
@@ -150,33 +181,57 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     if (area != pixels)
         canvas.clip = {1.0 * all.left(), 1.0 * all.top(), 1.0 * all.right() + 1, 1.0 * all.bottom() + 1};
     canvas.beginInPixels().setClipRect(all);
-    // Painting the scene in strips is worth it only where the overlays hide much of it.
-    constexpr double kLeastHiddenShare = 0.25;
-    const auto size = [](const Box& box) { return box.width() * box.height(); };
-    const std::optional<Box> hidden = static_cast<const Node&>(overlayLayer_).opaqueArea(canvas, -1);
-    const bool isSceneWhole = !hidden || !hidden->overlaps(canvas.clip) ||
-                              size(hidden->intersected(canvas.clip)) < kLeastHiddenShare * size(canvas.clip);
-    const QImage* backdrop = isFrame ? backdropFor(painter, pixels, canvas.clip, isSceneWhole) : nullptr;
-    const auto paintScene = [&](const Canvas& where) {
-        if (backdrop) {
+    const QImage* backdrop = isFrame ? backdropFor(painter, pixels, canvas) : nullptr;
+    if (backdrop) {
+        // It shows the overlays below those that are painted over it.
+        const std::size_t shown = backdrop_->overlays.size();
+        const auto copy = [&](const Canvas& where) {
             const QRect part = covered(where.clip) & backdrop_->pixels;
             copyInBands(where, part.topLeft(), *backdrop, part.translated(-backdrop_->pixels.topLeft()));
             if (backdrop_->above) backdrop_->above->paint(static_cast<const Node&>(sceneLayer_).enter(where));
-            return;
+        };
+        if (const auto hidden = hiddenByOverlays(canvas, shown, Group::kOnTop)) {
+            if (!hidden->contains(canvas.clip)) paintAround(canvas, *hidden, copy);
+        } else {
+            copy(canvas);
         }
-        if (!sceneLayer_.fills(where, -1)) painter.fillRect(covered(where.clip), Qt::black);
-        static_cast<const Node&>(sceneLayer_).paint(where);
-    };
-    if (isSceneWhole) {
-        paintScene(canvas);
-    } else if (!hidden->contains(canvas.clip)) {
-        // Where an overlay hides much of the scene, such as a page that zooms open over it, the scene is painted
-        // around it alone.
-        paintAround(canvas, hidden->intersected(canvas.clip), paintScene);
+        paintOverlays(canvas, shown, Group::kOnTop);
+    } else {
+        paintBelow(canvas, Group::kOnTop, [&](const Canvas& where) {
+            if (!sceneLayer_.fills(where, -1)) painter.fillRect(covered(where.clip), Qt::black);
+            static_cast<const Node&>(sceneLayer_).paint(where);
+        });
     }
-    static_cast<const Node&>(overlayLayer_).paint(canvas);
     static_cast<const Node&>(systemLayer_).paint(canvas);
     painter.restore();
+}
+
+void Stage::paintBelow(const Canvas& canvas, std::size_t end, const auto& paintScene) const {
+    if (const auto hidden = hiddenByOverlays(canvas, 0, end)) {
+        // Where an overlay hides much of the scene, such as a page that zooms open over it, the scene is painted
+        // around it alone.
+        if (!hidden->contains(canvas.clip)) paintAround(canvas, *hidden, paintScene);
+    } else {
+        paintScene(canvas);
+    }
+    paintOverlays(canvas, 0, end);
+}
+
+void Stage::paintOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const {
+    const Node& overlays = overlayLayer_;
+    if (first == 0 && end == Group::kOnTop) return overlays.paint(canvas);
+    if (overlays.isPainted()) overlayLayer_.drawChildren(overlays.enter(canvas), first, end);
+}
+
+std::optional<Box> Stage::hiddenByOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const {
+    // Painting what lies below in strips is worth it only where the overlays hide much of it.
+    constexpr double kLeastHiddenShare = 0.25;
+    const auto size = [](const Box& box) { return box.width() * box.height(); };
+    const std::optional<Box> hidden = overlayLayer_.largestOpaqueArea(canvas, -1, first, end);
+    if (!hidden || !hidden->overlaps(canvas.clip)) return std::nullopt;
+    const Box inside = hidden->intersected(canvas.clip);
+    if (size(inside) < kLeastHiddenShare * size(canvas.clip)) return std::nullopt;
+    return inside;
 }
 
 void Stage::sceneChanged(const Node* part) {
@@ -184,9 +239,17 @@ void Stage::sceneChanged(const Node* part) {
     (parts >= 2 && part == &sceneLayer_.child(parts - 1) ? topSceneChanges_ : sceneChanges_)++;
 }
 
-const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Box& area, bool isSceneWhole) {
+void Stage::overlayChanged(const Node* part) {
+    std::size_t index = 0;
+    while (part && index < lowestChangedOverlay_ && &overlayLayer_.child(index) != part) ++index;
+    lowestChangedOverlay_ = std::min(lowestChangedOverlay_, index);
+}
+
+const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Canvas& canvas) {
     const std::uint64_t changesBefore = std::exchange(lastSceneChanges_, sceneChanges_);
     const std::uint64_t topChangesBefore = std::exchange(lastTopSceneChanges_, topSceneChanges_);
+    const std::size_t changedOverlay = std::exchange(lowestChangedOverlay_, Group::kOnTop);
+    const std::size_t changedOverlayBefore = std::exchange(lastChangedOverlay_, changedOverlay);
     // The frame's pixels are the device's own, so that a copy of the picture is pixel for pixel.
     painter.save();
     painter.setTransform({});
@@ -203,24 +266,44 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Box
     const bool isTopChanging = parts >= 2 && topChangesBefore != topSceneChanges_;
     if (!isPlain || (!isTopChanging && !isShowing(overlayLayer_) && !isShowing(systemLayer_))) {
         backdrop_.reset();
+        *sparePicture_ = {};
         return nullptr;
     }
+    const std::size_t overlays = overlayLayer_.numChildren();
+    const auto showsOverlays = [&](const std::vector<const Node*>& shown) {
+        if (shown.size() > overlays || changedOverlay < shown.size()) return false;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (&overlayLayer_.child(i) != shown[i]) return false;
+        }
+        return true;
+    };
     if (backdrop_ && backdrop_->frame == pixels && backdrop_->sceneChanges == sceneChanges_ &&
         backdrop_->wholeRepaints == wholeRepaints_) {
         const bool isSame =
-            backdrop_->above ? parts == backdrop_->parts + 1 && &sceneLayer_.child(backdrop_->parts) == backdrop_->above
-                             : parts == backdrop_->parts && backdrop_->topSceneChanges == topSceneChanges_;
+            !backdrop_->overlays.empty()
+                ? parts == backdrop_->parts && backdrop_->topSceneChanges == topSceneChanges_ &&
+                      showsOverlays(backdrop_->overlays)
+            : backdrop_->above
+                ? parts == backdrop_->parts + 1 && &sceneLayer_.child(backdrop_->parts) == backdrop_->above
+                : parts == backdrop_->parts && backdrop_->topSceneChanges == topSceneChanges_;
         if (isSame) return &backdrop_->picture;
     }
+    if (backdrop_) sparePicture_->picture = std::move(backdrop_->picture);
     backdrop_.reset();
-    // Only for a scene that has stayed as it was since the frame before, under something that changes.
+    // Only for a scene that has stayed as it was since the frame before, under something that changes: with the
+    // overlays below the lowest one that has changed in the last two frames, where the whole scene has stayed as it
+    // was. What has just changed often goes on changing, such as a page that has started to zoom.
     const auto size = [](const Box& box) { return box.width() * box.height(); };
-    if (!isSceneWhole || changesBefore != sceneChanges_ || size(area) < kLeastBackdropShare * size(pixels))
+    const std::size_t below = isTopChanging ? 0 : std::min({changedOverlay, changedOverlayBefore, overlays});
+    if (changesBefore != sceneChanges_ || size(canvas.clip) < kLeastBackdropShare * size(pixels) ||
+        hiddenByOverlays(canvas, below, Group::kOnTop))
         return nullptr;
     const QRect whole = snapped(pixels, pixels);
     const QPaintDevice* device = painter.device();
-    QImage picture(whole.size(), device->devType() == QInternal::Image ? static_cast<const QImage*>(device)->format()
-                                                                       : QImage::Format_RGB32);
+    // Meanwhile the frames paint directly.
+    QImage picture = sparePicture_->take(whole.size(), device->devType() == QInternal::Image
+                                                           ? static_cast<const QImage*>(device)->format()
+                                                           : QImage::Format_RGB32);
     if (picture.isNull()) return nullptr;
     // Its changes are counted before it is painted, since a node that asks for another frame changes it.
     const std::size_t shown = isTopChanging ? parts - 1 : parts;
@@ -228,18 +311,22 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Box
                                                         .frame = pixels,
                                                         .parts = shown,
                                                         .above = shown < parts ? &sceneLayer_.child(shown) : nullptr,
+                                                        .overlays = {},
                                                         .sceneChanges = sceneChanges_,
                                                         .topSceneChanges = topSceneChanges_,
                                                         .wholeRepaints = wholeRepaints_});
+    for (std::size_t i = 0; i < below; ++i) backdrop->overlays.push_back(&overlayLayer_.child(i));
     QPainter onPicture(&picture);
     onPicture.setWindow(whole);
     onPicture.setViewport(0, 0, whole.width(), whole.height());
-    Canvas canvas = canvasFor(onPicture, visibleArea(), pixels);
-    canvas.isFrame = true;
-    canvas.beginInPixels().setClipRect(whole);
-    if (!sceneLayer_.fills(canvas, -1)) onPicture.fillRect(whole, Qt::black);
-    const Canvas inside = static_cast<const Node&>(sceneLayer_).enter(canvas);
-    for (std::size_t i = 0; i < shown; ++i) sceneLayer_.child(i).paint(inside);
+    Canvas onBackdrop = canvasFor(onPicture, visibleArea(), pixels);
+    onBackdrop.isFrame = true;
+    onBackdrop.beginInPixels().setClipRect(whole);
+    paintBelow(onBackdrop, below, [&](const Canvas& where) {
+        if (!sceneLayer_.fills(where, -1)) onPicture.fillRect(covered(where.clip), Qt::black);
+        const Canvas inside = static_cast<const Node&>(sceneLayer_).enter(where);
+        for (std::size_t i = 0; i < shown; ++i) sceneLayer_.child(i).paint(inside);
+    });
     onPicture.end();
     backdrop->picture = std::move(picture);
     backdrop_ = std::move(backdrop);

@@ -85,10 +85,18 @@ private:
     void paint(QPainter& painter, const Box& pixels, const Box& area, bool isFrame);
     // Where something in the scenes' layer has changed: in its topmost part, such as a veil over the scene, or below.
     void sceneChanged(const Node* part);
-    // A picture of the scenes' layer, or of all but its topmost part, for a frame that repaints `area` where only what
-    // lies above has changed since the frame before. Made anew where that has changed; nothing where it is not worth
-    // it.
-    const QImage* backdropFor(QPainter& painter, const Box& pixels, const Box& area, bool isSceneWhole);
+    // Where something in one of the overlays has changed; nothing stands for all of them.
+    void overlayChanged(const Node* part);
+    // A picture of what has stayed as it was under what changes, for a frame that repaints much of `canvas`: the
+    // scenes' layer, or all but its topmost part, and the overlays below those that have changed lately. Made anew
+    // where something in it has changed; nothing where it is not worth it.
+    const QImage* backdropFor(QPainter& painter, const Box& pixels, const Canvas& canvas);
+    // The scenes, painted by `paintScene`, and the overlays below `end`, the scenes only around what those hide.
+    void paintBelow(const Canvas& canvas, std::size_t end, const auto& paintScene) const;
+    // The overlays from `first` up to `end`.
+    void paintOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const;
+    // The part of the canvas that the overlays from `first` up to `end` hide, where that is much of it.
+    [[nodiscard]] std::optional<Box> hiddenByOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const;
     // Where a node has changed, in the pixels of the last frame.
     void repaint(const Box& pixels);
     [[nodiscard]] bool repaintsAll() const { return repaintsAll_; }
@@ -111,9 +119,16 @@ private:
     std::uint64_t topSceneChanges_ = 0;   // Of the topmost part alone.
     std::uint64_t lastSceneChanges_ = 0;  // As the last frame found them.
     std::uint64_t lastTopSceneChanges_ = 0;
-    // The scene alone, as the last frames showed it, while something over it changes.
+    std::size_t lowestChangedOverlay_ = Group::kOnTop;  // Since the last frame; none is on top.
+    std::size_t lastChangedOverlay_ = Group::kOnTop;    // As the last frame found it.
+    // The scene and the overlays that stayed as they were, as the last frames showed them, while something over them
+    // changes.
     struct Backdrop;
     std::unique_ptr<Backdrop> backdrop_;
+    // What the next one is painted on: the picture of the one before, or one made ready beside the app's thread, since
+    // the system takes milliseconds to hand over the memory for a new one.
+    struct SparePicture;
+    std::unique_ptr<SparePicture> sparePicture_;
     Group root_;
     Group& sceneLayer_ = root_.add<Group>();
     Group& overlayLayer_ = root_.add<Group>();
