@@ -22,8 +22,21 @@ constexpr double kFewestLayerPixels = 150'000;
 constexpr double kMostLayerPixels = 6e6;
 constexpr double kLeastLayerScale = 0.05;
 
-QImage blankPicture(QSize pixels) {
-    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+// The picture of the last layer that was let go, for the next one of its size: the system takes milliseconds to hand
+// over the memory for a new one, many times as long as clearing one. A page that zooms shut often needs what the page
+// that zoomed open has let go. Only the app's thread keeps and takes it.
+QImage& sparePicture() {
+    static QImage spare;
+    return spare;
+}
+
+// A picture of that size, not cleared.
+QImage pictureOfSize(QSize pixels) {
+    if (sparePicture().size() == pixels) return std::exchange(sparePicture(), {});
+    return {pixels, QImage::Format_ARGB32_Premultiplied};
+}
+
+QImage blankPicture(QImage picture) {
     picture.fill(Qt::transparent);
     return picture;
 }
@@ -51,6 +64,12 @@ Group::Group() {
 
 Group::~Group() {
     clean();
+    dropLayer();
+}
+
+void Group::dropLayer() const {
+    if (layer_ && !layer_->picture.isNull()) sparePicture() = std::move(layer_->picture);
+    layer_.reset();
 }
 
 void Group::attach(std::unique_ptr<Node> node, std::size_t index) {
@@ -133,7 +152,7 @@ void Group::draw(const Canvas& canvas) const {
     if (isBeingScaled() && drawLayer(canvas)) return;
     if (!isBeingScaled()) zoomedSince_.reset();
     // Kept only while the zoom's first frame is painted directly, since its picture is being made ready.
-    if (!layer_ || !layer_->blank || !isBeingScaled()) layer_.reset();
+    if (!layer_ || !layer_->blank || !isBeingScaled()) dropLayer();
     drawChildren(canvas);
 }
 
@@ -193,7 +212,8 @@ bool Group::drawLayer(const Canvas& canvas) const {
     if (!layer_) layer_ = std::make_unique<Layer>();
     if (layer_->picture.isNull() && *zoomedSince_ == frame) {
         // Meanwhile its picture is made ready beside the app's thread, before the pictures that are being read ahead.
-        layer_->blank.emplace([pixels] { return blankPicture(pixels); }, Queue::First);
+        layer_->blank.emplace([picture = pictureOfSize(pixels)]() mutable { return blankPicture(std::move(picture)); },
+                              Queue::First);
         return false;
     }
     const std::uint64_t arrivals = Stage::current().arrivals();
@@ -213,7 +233,7 @@ bool Group::drawLayer(const Canvas& canvas) const {
         } else if (layer_->blank) {
             picture = std::exchange(layer_->blank, std::nullopt)->get();
         }
-        if (picture.size() != pixels) picture = blankPicture(pixels);
+        if (picture.size() != pixels) picture = blankPicture(pictureOfSize(pixels));
         QPainter painter(&picture);
         painter.setRenderHints(canvas.painter.renderHints());
         const Matrix toLayer{perUnit.x, 0, 0, perUnit.y, {-area.left * perUnit.x, -area.top * perUnit.y}};

@@ -82,6 +82,8 @@ private:
     [[nodiscard]] std::optional<Box> hiddenPart(std::size_t index, const Canvas& canvas, std::size_t end) const;
     // Paints the group from its picture at rest, made anew when something inside has changed; false where it can't.
     bool drawLayer(const Canvas& canvas) const;
+    // Lets the picture go to the next group that needs one.
+    void dropLayer() const;
 
     std::vector<std::unique_ptr<Node>> children_;
     mutable std::uint64_t changes_ = 0;  // Of what lies inside the group, as its layer needs to know.

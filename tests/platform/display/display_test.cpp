@@ -367,6 +367,32 @@ TEST_F(Display, AZoomedGroupShowsWhatChangesInsideIt) {
     }
 }
 
+// A page that zooms after another one has closed paints on the picture that the first let go, which holds nothing of
+// the first page any more.
+TEST_F(Display, AZoomAfterAnotherShowsNothingOfTheOneBefore) {
+    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+    for (const bool isFirst : {true, false}) {
+        SCOPED_TRACE(isFirst ? "first" : "second");
+        auto& page = layer.add<Group>();
+        page.add<Rect>({500, 700}).fill(kClear);
+        // The first page fills where the second leaves its picture clear.
+        page.add<Rect>(isFirst ? Rect::Options{500, 700} : Rect::Options{100, 100}).fill({1, 0, 0});
+        page.setPosition(320, 480).setScale(0.5);
+        page.to({.scale = 1, .time = 300ms});
+        for (int step = 0; step < 4; ++step) {
+            app.advance(50ms);
+            app.paint();
+            // Between the second page's square and its edge, where the first page was red.
+            const QRgb pixel = app.frame()->pixel(app.frame()->width() / 2, app.frame()->height() * 4 / 10);
+            EXPECT_EQ(qRed(pixel) > 200, isFirst) << step;
+        }
+        app.advance(1s);
+        app.paint();
+        page.clean();
+        app.paint();
+    }
+}
+
 // A picture that a frame has left out, as it was still being prepared, has only its own place painted again once it
 // arrives, and a node that has gone by then has none.
 TEST_F(Display, APictureThatArrivesRepaintsOnlyWhereItWasLeftOut) {
