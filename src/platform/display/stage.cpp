@@ -184,20 +184,13 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     const QImage* backdrop = isFrame ? backdropFor(painter, pixels, canvas) : nullptr;
     if (backdrop) {
         // It shows the overlays below those that are painted over it.
-        const std::size_t shown = backdrop_->overlays.size();
-        const auto copy = [&](const Canvas& where) {
+        paintOverlaysOver(canvas, backdrop_->overlays.size(), Group::kOnTop, [&](const Canvas& where) {
             const QRect part = covered(where.clip) & backdrop_->pixels;
             copyInBands(where, part.topLeft(), *backdrop, part.translated(-backdrop_->pixels.topLeft()));
             if (backdrop_->above) backdrop_->above->paint(static_cast<const Node&>(sceneLayer_).enter(where));
-        };
-        if (const auto hidden = hiddenByOverlays(canvas, shown, Group::kOnTop)) {
-            if (!hidden->contains(canvas.clip)) paintAround(canvas, *hidden, copy);
-        } else {
-            copy(canvas);
-        }
-        paintOverlays(canvas, shown, Group::kOnTop);
+        });
     } else {
-        paintBelow(canvas, Group::kOnTop, [&](const Canvas& where) {
+        paintOverlaysOver(canvas, 0, Group::kOnTop, [&](const Canvas& where) {
             if (!sceneLayer_.fills(where, -1)) painter.fillRect(covered(where.clip), Qt::black);
             static_cast<const Node&>(sceneLayer_).paint(where);
         });
@@ -206,15 +199,15 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     painter.restore();
 }
 
-void Stage::paintBelow(const Canvas& canvas, std::size_t end, const auto& paintScene) const {
-    if (const auto hidden = hiddenByOverlays(canvas, 0, end)) {
-        // Where an overlay hides much of the scene, such as a page that zooms open over it, the scene is painted
-        // around it alone.
-        if (!hidden->contains(canvas.clip)) paintAround(canvas, *hidden, paintScene);
+void Stage::paintOverlaysOver(const Canvas& canvas, std::size_t first, std::size_t end, const auto& paintBelow) const {
+    if (const auto hidden = hiddenByOverlays(canvas, first, end)) {
+        // Where an overlay hides much of what lies below, such as a page that zooms open over the scene, that is
+        // painted around it alone.
+        if (!hidden->contains(canvas.clip)) paintAround(canvas, *hidden, paintBelow);
     } else {
-        paintScene(canvas);
+        paintBelow(canvas);
     }
-    paintOverlays(canvas, 0, end);
+    paintOverlays(canvas, first, end);
 }
 
 void Stage::paintOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const {
@@ -322,7 +315,7 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     Canvas onBackdrop = canvasFor(onPicture, visibleArea(), pixels);
     onBackdrop.isFrame = true;
     onBackdrop.beginInPixels().setClipRect(whole);
-    paintBelow(onBackdrop, below, [&](const Canvas& where) {
+    paintOverlaysOver(onBackdrop, 0, below, [&](const Canvas& where) {
         if (!sceneLayer_.fills(where, -1)) onPicture.fillRect(covered(where.clip), Qt::black);
         const Canvas inside = static_cast<const Node&>(sceneLayer_).enter(where);
         for (std::size_t i = 0; i < shown; ++i) sceneLayer_.child(i).paint(inside);

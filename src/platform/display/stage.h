@@ -91,8 +91,9 @@ private:
     // scenes' layer, or all but its topmost part, and the overlays below those that have changed lately. Made anew
     // where something in it has changed; nothing where it is not worth it.
     const QImage* backdropFor(QPainter& painter, const Box& pixels, const Canvas& canvas);
-    // The scenes, painted by `paintScene`, and the overlays below `end`, the scenes only around what those hide.
-    void paintBelow(const Canvas& canvas, std::size_t end, const auto& paintScene) const;
+    // What lies below the overlays from `first` up to `end`, painted by `paintBelow` only around what they hide, and
+    // then those overlays.
+    void paintOverlaysOver(const Canvas& canvas, std::size_t first, std::size_t end, const auto& paintBelow) const;
     // The overlays from `first` up to `end`.
     void paintOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const;
     // The part of the canvas that the overlays from `first` up to `end` hide, where that is much of it.
