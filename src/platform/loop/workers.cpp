@@ -37,13 +37,19 @@ public:
     Threads& operator=(const Threads&) = delete;
     ~Threads() { end(); }
 
+    // Waking a thread takes the system tens of microseconds, and a page that is being built queues a job for each of
+    // its pictures. So the caller wakes one sleeping thread at a time, and the thread that takes a job wakes the next
+    // while more are waiting. A part of the frame, which the caller waits for, wakes one at once.
     void queue(std::function<void()> run, Queue where) {
+        bool wakes = false;
         {
             const std::scoped_lock lock(mutex_);
             if (threads_.empty()) start();
             where == Queue::First ? jobs_.push_front(std::move(run)) : jobs_.push_back(std::move(run));
+            wakes = sleeping_ > 0 && (where == Queue::First || !isWaking_);
+            isWaking_ = isWaking_ || wakes;
         }
-        waiting_.notify_one();
+        if (wakes) waiting_.notify_one();
     }
 
     // Forgets the jobs that no thread has started, and waits for the others.
@@ -72,13 +78,20 @@ private:
     void serve() {
         while (true) {
             std::function<void()> run;
+            bool wakesNext = false;
             {
                 std::unique_lock lock(mutex_);
+                ++sleeping_;
                 waiting_.wait(lock, [&] { return isEnding_ || !jobs_.empty(); });
+                --sleeping_;
+                isWaking_ = false;
                 if (isEnding_) return;
                 run = std::move(jobs_.front());
                 jobs_.pop_front();
+                wakesNext = !jobs_.empty() && sleeping_ > 0;
+                isWaking_ = wakesNext;
             }
+            if (wakesNext) waiting_.notify_one();
             run();
         }
     }
@@ -87,6 +100,8 @@ private:
     std::condition_variable waiting_;
     std::deque<std::function<void()>> jobs_;
     bool isEnding_ = false;
+    int sleeping_ = 0;       // Threads that wait for a job.
+    bool isWaking_ = false;  // One of them has been woken and has not yet taken a job.
     std::vector<std::unique_ptr<QThread>> threads_;
 };
 
