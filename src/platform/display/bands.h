@@ -12,13 +12,17 @@ inline constexpr int kRunsPerBand = 90;
 // Calls `draw` once for each band of the pixels that `area` covers, with the painter clipped to that band. `draw` gets
 // the painter in the node's own coordinates and the band in pixels, and makes about `runsPerRow` runs in each row.
 // Where `isAlike(band, next)` holds for neighbouring bands, they are drawn as one, for what each band would work out
-// whole again.
+// whole again. The bands lie on the same rows whichever part of the canvas is painted, so that a frame painted in part
+// has the pixels of a whole one.
 void drawInBands(const Canvas& canvas, const Box& area, int runsPerRow, const auto& draw, const auto& isAlike) {
-    const QRect pixels = snapped(canvas.toPixels.map(area).grown(2), canvas.clip);
+    const Box outline = canvas.toPixels.map(area).grown(2);
+    const QRect whole = snapped(outline, canvas.visible);
+    const QRect pixels = whole & snapped(outline, canvas.clip);
     const int rows = kRunsPerBand / runsPerRow;
-    if (pixels.height() <= rows) return draw(canvas.begin(), pixels);
-    for (int top = pixels.top(); top <= pixels.bottom();) {
-        QRect band(pixels.left(), top, pixels.width(), rows);
+    if (whole.height() <= rows) return draw(canvas.begin(), whole);
+    if (pixels.isEmpty()) return;
+    for (int top = whole.top() + (pixels.top() - whole.top()) / rows * rows; top <= pixels.bottom();) {
+        QRect band(whole.left(), top, whole.width(), rows);
         for (QRect next = band.translated(0, rows); next.top() <= pixels.bottom() && isAlike(band, next);
              next.translate(0, rows)) {
             band.setBottom(next.bottom());
