@@ -175,11 +175,13 @@ void Group::drawChildren(const Canvas& canvas, std::size_t first, std::size_t en
 }
 
 std::optional<Box> Group::hiddenPart(std::size_t index, const Canvas& canvas, std::size_t end) const {
-    // A large plain box, such as a page's background, under another one; looking further would cost more than it saves.
+    // A large plain box, such as a page's background, or a group with one, under another one; looking further would
+    // cost more than it saves.
     constexpr double kFewestHiddenPixels = 100'000;
     const auto size = [](const Box& box) { return box.width() * box.height(); };
     const Node& child = *children_[index];
-    if (dynamic_cast<const Group*>(&child) || !child.isPainted()) return std::nullopt;
+    // A blurred group is blurred whole for each part in which it is painted.
+    if (!child.isPainted() || dynamic_cast<const Snapshot*>(&child)) return std::nullopt;
     const auto own = child.opaqueArea(child.enter(canvas), 0);
     if (!own || size(own->intersected(canvas.clip)) < kFewestHiddenPixels) return std::nullopt;
     std::optional<Box> largest;

@@ -157,6 +157,24 @@ TEST_F(Display, ABoxUnderAnotherIsPaintedOnlyAroundIt) {
     EXPECT_EQ(*app.frame(), whole());
 }
 
+// The same for a group with a large background, such as a screen under a page that covers most of it.
+TEST_F(Display, AGroupUnderAnotherIsPaintedOnlyAroundWhatHidesIt) {
+    auto& below = layer.add<Group>();
+    below.add<Rect>({640, 960}).fill({1, 0, 0}).setPosition(320, 480);
+    below.add<Rect>({100, 100}).fill({0, 1, 0}).setPosition(320, 480);
+    auto& above = layer.add<Group>();
+    above.add<Rect>({500, 700}).fill({0, 0, 1}).setPosition(320.4, 480.6);
+    above.setPosition(10, 20);
+    app.paint();
+    EXPECT_EQ(app.frame()->pixel(330, 500), qRgb(0, 0, 255));
+    EXPECT_EQ(app.frame()->pixel(320, 60), qRgb(255, 0, 0));
+    EXPECT_EQ(app.frame()->pixel(50, 480), qRgb(255, 0, 0));
+    above.setX(800);
+    app.paint();
+    EXPECT_EQ(app.frame()->pixel(320, 480), qRgb(0, 255, 0));
+    EXPECT_EQ(*app.frame(), whole());
+}
+
 TEST_F(Display, APictureIsFlippedAndCutRoundWhateverItsFileIsCalled) {
     const ImageFill download = saveHalves({64, 64}, "download.png", "jpg");
     layer.add<Circle>({100}).fillImage(download).setPosition(100, 100);
