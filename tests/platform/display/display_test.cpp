@@ -135,6 +135,20 @@ TEST_F(Display, ATranslucentCardHasRoundCornersAndNoSeams) {
     EXPECT_EQ(screen.pixel(124, 84), screen.pixel(50, 84));
 }
 
+// Where only a part of a tall card is painted again, its rows are drawn as in a whole frame, also those near its
+// corners.
+TEST_F(Display, APartOfATallCardIsPaintedAsInTheWholeFrame) {
+    layer.add<Rect>({400.6, 801, 60}).fill({1, 1, 1}).setPosition(320.55, 480.3);
+    auto& dot = layer.add<Rect>({10, 10}).fill({1, 0, 0});
+    app.paint();
+    for (int y = 120; y < 200; y += 7) {
+        SCOPED_TRACE(y);
+        dot.setPosition(120.4, y + 0.5);
+        app.paint();
+        EXPECT_EQ(*app.frame(), whole());
+    }
+}
+
 // A large box under another one is painted only around it, and what lies between them shows once it moves away.
 TEST_F(Display, ABoxUnderAnotherIsPaintedOnlyAroundIt) {
     layer.add<Rect>({640, 960}).fill({1, 0, 0}).setPosition(320, 480);
