@@ -3,6 +3,7 @@
 #include "app/main_scene/card_searchBar.h"
 #include "platform/device/files.h"
 #include "platform/display/fonts.h"
+#include "platform/display/pictures.h"
 #include "platform/platform.h"
 #include "support/parsed.h"
 
@@ -38,6 +39,7 @@ void AppDriver::start() {
     settle();
     // As the window does once its first frame is on the screen.
     loadRemainingFonts();
+    readPictureSizesAhead();
 }
 
 void AppDriver::openSearchBar() {

@@ -16,6 +16,7 @@
 
 #include "platform/device/window.h"
 #include "platform/display/fonts.h"
+#include "platform/display/pictures.h"
 #include "platform/net/network.h"
 #include "platform/platform.h"
 
@@ -125,6 +126,7 @@ void Application::run(Platform& platform, const std::string& title) {
         network().letAnswersThrough();
         window.setIcon(QPixmap::fromImage(icon.get()));
         loadRemainingFonts();
+        readPictureSizesAhead();
     });
 
     Activity activity;

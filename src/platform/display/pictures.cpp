@@ -51,8 +51,13 @@ struct Guess {
     double pixels = 0;
 };
 
+using VariantsByFile = std::map<std::string, std::vector<Variant>>;
+
 struct Library {
-    std::map<std::string, std::vector<Variant>> variants;                      // Of the resources, by file.
+    VariantsByFile variants;  // Of the resources, by file.
+    // Those of all the resources, read beside the app's thread once it has started, until they are taken in.
+    std::optional<Job<VariantsByFile>> variantsAhead;
+    bool hasTakenVariants = false;
     std::map<std::tuple<int, std::string, std::int64_t>, Variant> otherFiles;  // By folder, file and version.
     QCache<QString, Job<QImage>> decoded{kDecodedBytes};
     QCache<QString, QImage> prepared{kPreparedBytes};
@@ -85,6 +90,24 @@ std::vector<Variant> findVariants(const QString& plain) {
     return variants;
 }
 
+// Every picture among the resources in `root`, by its name there, with its variants.
+VariantsByFile listVariants(const std::filesystem::path& root) {
+    VariantsByFile all;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator file(root, error), end; !error && file != end;
+         file.increment(error)) {
+        const std::filesystem::path& path = file->path();
+        const std::string extension = path.extension().string();
+        // A sharper variant is found along with its plain file.
+        if ((extension != ".png" && extension != ".jpg") || path.stem().string().find('@') != std::string::npos ||
+            !file->is_regular_file(error))
+            continue;
+        const std::string name = path.lexically_relative(root).generic_string();
+        all.emplace(name, findVariants(QString::fromStdString((root / name).string())));
+    }
+    return all;
+}
+
 // The smallest variant that has at least `pixels`, or else the largest.
 Variant sharpest(const ImageFill& image, std::int64_t version, QSize pixels) {
     if (image.folder != Folder::Resources) {
@@ -95,6 +118,11 @@ Variant sharpest(const ImageFill& image, std::int64_t version, QSize pixels) {
         const auto [entry, isNew] = known.try_emplace({static_cast<int>(image.folder), image.file, version});
         if (isNew) entry->second = {pathOf(image), QImageReader(pathOf(image)).size()};
         return entry->second;
+    }
+    if (auto& ahead = library().variantsAhead; ahead && ahead->isReady()) {
+        for (const auto& [file, variants] : ahead->get()) library().variants.try_emplace(file, variants);
+        ahead.reset();
+        library().hasTakenVariants = true;
     }
     std::vector<Variant>& variants = library().variants[image.file];
     if (variants.empty()) variants = findVariants(pathOf(image));
@@ -252,6 +280,12 @@ std::int64_t pictureVersion(const ImageFill& image) {
         if (!known->second) logLine("WARNING: Picture not found: " + image.file);
     }
     return 0;
+}
+
+void readPictureSizesAhead() {
+    if (library().variantsAhead || library().hasTakenVariants) return;
+    library().variantsAhead.emplace(
+        [root = device().pathOf(Folder::Resources, "").parent_path()] { return listVariants(root); });
 }
 
 void readAhead(const ImageFill& image, std::int64_t version, Size size, double cornerRadius, Color tint, bool flipX,
@@ -498,6 +532,8 @@ void forgetPictures() {
     library().forFrames.clear();
     ++library().generation;
     library().variants.clear();
+    library().variantsAhead.reset();
+    library().hasTakenVariants = false;
     library().otherFiles.clear();
     library().decoded.clear();
     library().prepared.clear();

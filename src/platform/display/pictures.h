@@ -28,6 +28,10 @@ struct PictureLook {
     bool isExact = false;     // Resampled to `pixels` even where it is stretched as painted.
 };
 
+// Reads the sizes of all the pictures among the resources beside the app's thread, so that the pages that show them
+// first need not. For once the app has started.
+void readPictureSizesAhead();
+
 // Starts to read the file on other threads, and where it will be resampled, to prepare it for being shown in `tint` at
 // `size` (in content units) with corners of `cornerRadius`, mirrored as the flips say, so that both are ready for its
 // first frame, or, for a large picture, so that its first frame can leave it out until it is.
