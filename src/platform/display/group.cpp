@@ -22,18 +22,17 @@ constexpr double kFewestLayerPixels = 150'000;
 constexpr double kMostLayerPixels = 6e6;
 constexpr double kLeastLayerScale = 0.05;
 
-// The picture of the last layer that was let go, for the next one of its size: the system takes milliseconds to hand
-// over the memory for a new one, many times as long as clearing one. A page that zooms shut often needs what the page
-// that zoomed open has let go. Only the app's thread keeps and takes it.
-QImage& sparePicture() {
-    static QImage spare;
-    return spare;
-}
+// The picture of the last layer that was let go, cleared beside the app's thread for the next one of its size: the
+// system takes milliseconds to hand over the memory for a new one, many times as long as clearing one. A page that
+// zooms shut often needs what the page that zoomed open has let go. Only the app's thread keeps and takes it.
+struct Spare {
+    QSize pixels;
+    Job<QImage> picture;
+};
 
-// A picture of that size, not cleared.
-QImage pictureOfSize(QSize pixels) {
-    if (sparePicture().size() == pixels) return std::exchange(sparePicture(), {});
-    return {pixels, QImage::Format_ARGB32_Premultiplied};
+std::optional<Spare>& sparePicture() {
+    static std::optional<Spare> spare;
+    return spare;
 }
 
 QImage blankPicture(QImage picture) {
@@ -41,11 +40,19 @@ QImage blankPicture(QImage picture) {
     return picture;
 }
 
+// A clear picture of that size, made ready beside the app's thread.
+Job<QImage> blankOfSize(QSize pixels) {
+    if (auto& spare = sparePicture(); spare && spare->pixels == pixels)
+        return std::exchange(spare, std::nullopt)->picture;
+    return Job<QImage>([pixels] { return blankPicture({pixels, QImage::Format_ARGB32_Premultiplied}); }, Queue::First);
+}
+
 }  // namespace
 
 struct Group::Layer {
-    // Cleared beside the app's thread while the zoom's first frame is painted directly, for the second frame.
+    // Cleared beside the app's thread; where it is not ready for the zoom's first frame, that is painted directly.
     std::optional<Job<QImage>> blank;
+    bool isFirstDirect = false;  // Decided once, for all that paints the first frame.
     QImage picture;
     Box area;  // In the group's own coordinates.
     Point pixelsPerUnit;
@@ -68,7 +75,12 @@ Group::~Group() {
 }
 
 void Group::dropLayer() const {
-    if (layer_ && !layer_->picture.isNull()) sparePicture() = std::move(layer_->picture);
+    if (layer_ && !layer_->picture.isNull()) {
+        const QSize pixels = layer_->picture.size();
+        sparePicture().emplace(Spare{pixels, Job<QImage>([picture = std::move(layer_->picture)]() mutable {
+                                         return blankPicture(std::move(picture));
+                                     })});
+    }
     layer_.reset();
 }
 
@@ -208,15 +220,20 @@ bool Group::drawLayer(const Canvas& canvas) const {
     const QSize pixels(qCeil(area.width() * perUnit.x), qCeil(area.height() * perUnit.y));
     const double count = 1.0 * pixels.width() * pixels.height();
     if (count < kFewestLayerPixels || count > kMostLayerPixels) return false;
-    // The frame that starts a zoom often builds what it zooms too, so it paints the group directly, at its small scale.
+    // A paint that is no frame, such as a picture of the screen, shows the group as the frames do, and makes no picture
+    // of its own.
+    if (!canvas.isFrame && (!layer_ || layer_->picture.isNull())) return false;
+    // The frame that starts a zoom paints the group directly, at its small scale, unless a clear picture of its size
+    // is ready, such as the one that the last zoomed group let go. The picture is made ready meanwhile.
     const std::uint64_t frame = Stage::current().frames();
     if (!zoomedSince_) zoomedSince_ = frame;
     if (!layer_) layer_ = std::make_unique<Layer>();
     if (layer_->picture.isNull() && *zoomedSince_ == frame) {
-        // Meanwhile its picture is made ready beside the app's thread, before the pictures that are being read ahead.
-        layer_->blank.emplace([picture = pictureOfSize(pixels)]() mutable { return blankPicture(std::move(picture)); },
-                              Queue::First);
-        return false;
+        if (!layer_->blank) {
+            layer_->blank = blankOfSize(pixels);
+            layer_->isFirstDirect = !layer_->blank->isReady();
+        }
+        if (layer_->isFirstDirect) return false;
     }
     const std::uint64_t arrivals = Stage::current().arrivals();
     // The scale at rest is worked out from the frame's, so it may differ in its last digits from one frame to the next.
@@ -235,7 +252,7 @@ bool Group::drawLayer(const Canvas& canvas) const {
         } else if (layer_->blank) {
             picture = std::exchange(layer_->blank, std::nullopt)->get();
         }
-        if (picture.size() != pixels) picture = blankPicture(pictureOfSize(pixels));
+        if (picture.size() != pixels) picture = blankOfSize(pixels).get();
         QPainter painter(&picture);
         painter.setRenderHints(canvas.painter.renderHints());
         const Matrix toLayer{perUnit.x, 0, 0, perUnit.y, {-area.left * perUnit.x, -area.top * perUnit.y}};
