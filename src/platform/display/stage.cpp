@@ -239,6 +239,7 @@ void Stage::overlayChanged(const Node* part) {
 }
 
 const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Canvas& canvas) {
+    const std::uint64_t changesTwoBefore = std::exchange(lastButOneSceneChanges_, lastSceneChanges_);
     const std::uint64_t changesBefore = std::exchange(lastSceneChanges_, sceneChanges_);
     const std::uint64_t topChangesBefore = std::exchange(lastTopSceneChanges_, topSceneChanges_);
     const std::size_t changedOverlay = std::exchange(lowestChangedOverlay_, Group::kOnTop);
@@ -286,9 +287,17 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     // Only for a scene that has stayed as it was since the frame before, under something that changes: with the
     // overlays below the lowest one that has changed in the last two frames, where the whole scene has stayed as it
     // was. What has just changed often goes on changing, such as a page that has started to zoom.
+    // A scene that has just changed after it had stayed as it was, under a topmost part that hides it whole, such as
+    // one built under the veil of a change of scenes, is painted into the picture at once: the frame shows only what
+    // lies over it, and the frames that lift that need the picture.
     const auto size = [](const Box& box) { return box.width() * box.height(); };
     const std::size_t below = isTopChanging ? 0 : std::min({changedOverlay, changedOverlayBefore, overlays});
-    if (changesBefore != sceneChanges_ || size(canvas.clip) < kLeastBackdropShare * size(pixels) ||
+    const auto hidesScene = [&] {
+        const Node& top = sceneLayer_.child(parts - 1);
+        return top.fills(top.enter(static_cast<const Node&>(sceneLayer_).enter(canvas)), 0);
+    };
+    const bool isUnderCover = isTopChanging && changesTwoBefore == changesBefore && hidesScene();
+    if ((changesBefore != sceneChanges_ && !isUnderCover) || size(canvas.clip) < kLeastBackdropShare * size(pixels) ||
         hiddenByOverlays(canvas, below, Group::kOnTop))
         return nullptr;
     const QRect whole = snapped(pixels, pixels);
@@ -323,7 +332,7 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     onPicture.end();
     backdrop->picture = std::move(picture);
     backdrop_ = std::move(backdrop);
-    return &backdrop_->picture;
+    return isUnderCover ? nullptr : &backdrop_->picture;
 }
 
 bool Stage::savePicture(const std::string& path) {

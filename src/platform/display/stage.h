@@ -119,6 +119,7 @@ private:
     std::uint64_t wholeRepaints_ = 0;
     std::uint64_t topSceneChanges_ = 0;   // Of the topmost part alone.
     std::uint64_t lastSceneChanges_ = 0;  // As the last frame found them.
+    std::uint64_t lastButOneSceneChanges_ = 0;
     std::uint64_t lastTopSceneChanges_ = 0;
     std::size_t lowestChangedOverlay_ = Group::kOnTop;  // Since the last frame; none is on top.
     std::size_t lastChangedOverlay_ = Group::kOnTop;    // As the last frame found it.

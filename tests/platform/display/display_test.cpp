@@ -607,6 +607,29 @@ TEST_F(Display, WhatChangesUnderAFadingCoverShows) {
     }
 }
 
+// What is built under a veil that hides the scenes whole, as a change of scenes does, shows as the veil lifts, and so
+// does what changes after.
+TEST_F(Display, WhatIsBuiltUnderAWholeVeilShowsAsItLifts) {
+    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+    auto& veil = stage().sceneLayer().add<Rect>({640, 960});
+    Rect* built = nullptr;
+    veil.fill(kBlack).setPosition(320, 480).setAlpha(0.5);
+    veil.to({.alpha = 1, .time = 300ms, .onComplete = [&] {
+                 built = &layer.add<Rect>({200, 200});
+                 built->fill({1, 0, 0}).setPosition(320, 480);
+                 veil.to({.alpha = 0, .time = 400ms});
+             }});
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        if (step == 10) built->setX(200);
+        app.advance(50ms);
+        app.paint();
+        EXPECT_EQ(*app.frame(), whole());
+    }
+    ASSERT_TRUE(built);
+    EXPECT_GT(qRed(app.frame()->pixel(200, 480)), 100);
+}
+
 TEST_F(Display, AZoomThatIsStoppedLeavesItsGroupPaintedDirectly) {
     layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
     auto& page = layer.add<Group>();
