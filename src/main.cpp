@@ -24,6 +24,7 @@ int refuse(int status, std::string_view problem) {
 
 int run(const CommandLine& options, Settings settings, char** argv) {
     if (!Application::isAvailable()) return refuse(kCannotRun, "there is no display to open a window on");
+    Application::prepareFonts();
     const bool isLive = !settings.API_URL.empty();
     const Device::Config folders = desktopConfig(isLive ? Profile::Live : Profile::Sample, options.dataDir);
     const FolderLock lock(folders.documents);

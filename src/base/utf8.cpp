@@ -1,6 +1,7 @@
 #include "base/utf8.h"
 
 #include <QChar>
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -65,7 +66,17 @@ std::string encode(std::u32string_view characters) {
 }
 
 std::string repaired(std::string_view text) {
-    return mapped(text, [](char32_t character) { return character; });
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        // A record or a reply is mostly ASCII, which goes across a run at a time.
+        const auto plain = std::find_if(text.begin(), text.end(), [](char byte) { return (byte & 0x80) != 0; });
+        const auto length = static_cast<std::size_t>(plain - text.begin());
+        result.append(text.substr(0, length));
+        text.remove_prefix(length);
+        if (!text.empty()) append(result, takeFirst(text));
+    }
+    return result;
 }
 
 std::size_t length(std::string_view text) {

@@ -23,7 +23,11 @@ TEST(Utf8, CountsAndCutsByCharacters) {
 TEST(Utf8, StrayBytesReadAsReplacements) {
     for (const std::string bad : {"\xFF", "\xC0\xAF", "\xE6\x97", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
         EXPECT_EQ(utf8::decode(bad + "x"), std::u32string(bad.size(), utf8::kReplacement) + U"x");
+        EXPECT_EQ(utf8::repaired("ab" + bad + "é" + bad),
+                  "ab" + utf8::encode(std::u32string(bad.size(), utf8::kReplacement)) + "é" +
+                      utf8::encode(std::u32string(bad.size(), utf8::kReplacement)));
     }
+    EXPECT_EQ(utf8::repaired("plain, é旅🌍 and plain"), "plain, é旅🌍 and plain");
 }
 
 TEST(Utf8, ValuesOfATemplateAreNeverReadAsPlaceholders) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include <fontconfig/fontconfig.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -65,6 +66,11 @@ private:
     std::optional<Millis> due_;
 };
 
+std::shared_future<void>& fontConfiguration() {
+    static std::shared_future<void> configuration;
+    return configuration;
+}
+
 Orientation orientationOf(Qt::ScreenOrientation orientation) {
     switch (orientation) {
         case Qt::LandscapeOrientation: return Orientation::LandscapeLeft;
@@ -87,7 +93,10 @@ Application::Application(int& argc, char** argv) : application_(std::make_unique
     QApplication::setApplicationName("tessavo");
     QApplication::setDesktopFileName("tessavo");
     // The first text has to wait for the list of the system's fonts, so that is read while the window is being made.
-    listingFonts_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    listingFonts_ = std::async(std::launch::async, [configuration = fontConfiguration()] {
+        if (configuration.valid()) configuration.wait();
+        QFontDatabase::families();
+    });
     // Text fields report their changes to the desktop's accessibility service, and the first report connects to it,
     // which may mean starting a message bus and takes milliseconds of waiting. That wait is better spent now, while
     // the list of the system's fonts is read beside it, than in the middle of the first screen.
@@ -95,6 +104,10 @@ Application::Application(int& argc, char** argv) : application_(std::make_unique
 }
 
 Application::~Application() = default;
+
+void Application::prepareFonts() {
+    fontConfiguration() = std::async(std::launch::async, [] { FcInit(); }).share();
+}
 
 bool Application::isAvailable() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||

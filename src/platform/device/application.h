@@ -33,6 +33,10 @@ public:
     // Whether there is a display to connect to; without one the constructor would abort the program.
     static bool isAvailable();
 
+    // Starts reading the system's font configuration, which takes most of the time that listing the fonts takes and
+    // needs no connection to the desktop, so that it is done while the program loads the rest of the toolkit.
+    static void prepareFonts();
+
     // A phone's shape that fits the user's screen.
     [[nodiscard]] Size defaultWindowSize() const;
 
