@@ -50,9 +50,10 @@ Job<QImage> blankOfSize(QSize pixels) {
 }  // namespace
 
 struct Group::Layer {
-    // Cleared beside the app's thread; where it is not ready for the zoom's first frame, that is painted directly.
+    // Cleared beside the app's thread; the frames of the zoom paint the group directly until it is ready.
     std::optional<Job<QImage>> blank;
-    bool isFirstDirect = false;  // Decided once, for all that paints the first frame.
+    std::uint64_t decidedIn = 0;  // The frame for which `isDirect` holds, for all that paints it.
+    bool isDirect = false;
     QImage picture;
     Box area;  // In the group's own coordinates.
     Point pixelsPerUnit;
@@ -162,8 +163,7 @@ std::optional<Box> Group::opaqueArea(const Canvas& canvas, int depth) const {
 
 void Group::draw(const Canvas& canvas) const {
     if (isBeingScaled() && drawLayer(canvas)) return;
-    if (!isBeingScaled()) zoomedSince_.reset();
-    // Kept only while the zoom's first frame is painted directly, since its picture is being made ready.
+    // Kept only while the zoom is painted directly, since its picture is being made ready.
     if (!layer_ || !layer_->blank || !isBeingScaled()) dropLayer();
     drawChildren(canvas);
 }
@@ -223,17 +223,16 @@ bool Group::drawLayer(const Canvas& canvas) const {
     // A paint that is no frame, such as a picture of the screen, shows the group as the frames do, and makes no picture
     // of its own.
     if (!canvas.isFrame && (!layer_ || layer_->picture.isNull())) return false;
-    // The frame that starts a zoom paints the group directly, at its small scale, unless a clear picture of its size
-    // is ready, such as the one that the last zoomed group let go. The picture is made ready meanwhile.
-    const std::uint64_t frame = Stage::current().frames();
-    if (!zoomedSince_) zoomedSince_ = frame;
+    // A zoom paints the group directly, at its small scale, until a clear picture of its size is ready, such as the
+    // one that the last zoomed group let go, so that no frame waits for one to be cleared: a new one is slow to clear.
     if (!layer_) layer_ = std::make_unique<Layer>();
-    if (layer_->picture.isNull() && *zoomedSince_ == frame) {
-        if (!layer_->blank) {
-            layer_->blank = blankOfSize(pixels);
-            layer_->isFirstDirect = !layer_->blank->isReady();
+    if (layer_->picture.isNull()) {
+        if (!layer_->blank) layer_->blank = blankOfSize(pixels);
+        if (const std::uint64_t frame = Stage::current().frames(); layer_->decidedIn != frame) {
+            layer_->decidedIn = frame;
+            layer_->isDirect = !layer_->blank->isReady();
         }
-        if (layer_->isFirstDirect) return false;
+        if (layer_->isDirect) return false;
     }
     const std::uint64_t arrivals = Stage::current().arrivals();
     // The scale at rest is worked out from the frame's, so it may differ in its last digits from one frame to the next.

@@ -88,7 +88,6 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     mutable std::uint64_t changes_ = 0;  // Of what lies inside the group, as its layer needs to know.
     mutable std::unique_ptr<Layer> layer_;
-    mutable std::optional<std::uint64_t> zoomedSince_;  // The first frame of the zoom.
 };
 
 // A group of a fixed size, centred on its origin, outside of which its children are neither seen nor hit.
