@@ -50,10 +50,9 @@ Job<QImage> blankOfSize(QSize pixels) {
 }  // namespace
 
 struct Group::Layer {
-    // Cleared beside the app's thread; the frames of the zoom paint the group directly until it is ready.
+    // Cleared beside the app's thread.
     std::optional<Job<QImage>> blank;
-    std::uint64_t decidedIn = 0;  // The frame for which `isDirect` holds, for all that paints it.
-    bool isDirect = false;
+    std::uint64_t paintedDirectlyUntil = 0;  // The last frame of the zoom that paints the group directly.
     QImage picture;
     Box area;  // In the group's own coordinates.
     Point pixelsPerUnit;
@@ -223,17 +222,16 @@ bool Group::drawLayer(const Canvas& canvas) const {
     // A paint that is no frame, such as a picture of the screen, shows the group as the frames do, and makes no picture
     // of its own.
     if (!canvas.isFrame && (!layer_ || layer_->picture.isNull())) return false;
-    // A zoom paints the group directly, at its small scale, until a clear picture of its size is ready, such as the
-    // one that the last zoomed group let go, so that no frame waits for one to be cleared: a new one is slow to clear.
+    // Unless a clear picture of its size is ready, such as the one that the last zoomed group let go, the zoom's first
+    // two frames paint the group directly, at its small scale, while one is cleared beside the app's thread: the system
+    // takes milliseconds to hand over the memory for a new one, which the second frame would otherwise wait for.
+    const std::uint64_t frame = Stage::current().frames();
     if (!layer_) layer_ = std::make_unique<Layer>();
-    if (layer_->picture.isNull()) {
-        if (!layer_->blank) layer_->blank = blankOfSize(pixels);
-        if (const std::uint64_t frame = Stage::current().frames(); layer_->decidedIn != frame) {
-            layer_->decidedIn = frame;
-            layer_->isDirect = !layer_->blank->isReady();
-        }
-        if (layer_->isDirect) return false;
+    if (layer_->picture.isNull() && !layer_->blank) {
+        layer_->blank = blankOfSize(pixels);
+        if (!layer_->blank->isReady()) layer_->paintedDirectlyUntil = frame + 1;
     }
+    if (frame <= layer_->paintedDirectlyUntil) return false;
     const std::uint64_t arrivals = Stage::current().arrivals();
     // The scale at rest is worked out from the frame's, so it may differ in its last digits from one frame to the next.
     const auto isNear = [](double one, double other) { return std::abs(one - other) <= 1e-9 * std::abs(other); };

@@ -160,6 +160,7 @@ void Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost) 
     std::optional<Box> area = changed_;
     if (lost.width() > 0 && lost.height() > 0) area = area ? area->united(lost) : lost;
     if (isWhole) area = pixels;
+    if (lost.width() > 0 && lost.height() > 0) onDevice_.reset();
     repaintsAll_ = false;
     changed_.reset();
     frame_ = pixels;
@@ -181,6 +182,14 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     if (area != pixels)
         canvas.clip = {1.0 * all.left(), 1.0 * all.top(), 1.0 * all.right() + 1, 1.0 * all.bottom() + 1};
     canvas.beginInPixels().setClipRect(all);
+    const std::optional<std::size_t> shown = isFrame ? shownOnDevice(pixels) : std::nullopt;
+    // Counted before the frame is painted, since a node that asks for another frame while it is painted changes it.
+    OnDevice painted{.frame = pixels,
+                     .sceneChanges = sceneChanges_,
+                     .topSceneChanges = topSceneChanges_,
+                     .wholeRepaints = wholeRepaints_,
+                     .overlays = {}};
+    for (std::size_t i = 0; i < overlayLayer_.numChildren(); ++i) painted.overlays.push_back(&overlayLayer_.child(i));
     const QImage* backdrop = isFrame ? backdropFor(painter, pixels, canvas) : nullptr;
     if (backdrop) {
         // It shows the overlays below those that are painted over it.
@@ -189,6 +198,9 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
             copyInBands(where, part.topLeft(), *backdrop, part.translated(-backdrop_->pixels.topLeft()));
             if (backdrop_->above) backdrop_->above->paint(static_cast<const Node&>(sceneLayer_).enter(where));
         });
+    } else if (shown) {
+        // Such as the first frame of a page that opens over the scene: only what has come over them is painted.
+        paintOverlays(canvas, *shown, Group::kOnTop);
     } else {
         paintOverlaysOver(canvas, 0, Group::kOnTop, [&](const Canvas& where) {
             if (!sceneLayer_.fills(where, -1)) painter.fillRect(covered(where.clip), Qt::black);
@@ -197,6 +209,26 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     }
     static_cast<const Node&>(systemLayer_).paint(canvas);
     painter.restore();
+    if (isFrame) onDevice_ = isShowing(systemLayer_) ? std::nullopt : std::optional(std::move(painted));
+}
+
+bool Stage::isShowing(const Group& layer) {
+    for (std::size_t i = 0; i < layer.numChildren(); ++i) {
+        if (layer.child(i).isPainted()) return true;
+    }
+    return false;
+}
+
+std::optional<std::size_t> Stage::shownOnDevice(const Box& pixels) const {
+    if (!onDevice_ || onDevice_->frame != pixels || onDevice_->sceneChanges != sceneChanges_ ||
+        onDevice_->topSceneChanges != topSceneChanges_ || onDevice_->wholeRepaints != wholeRepaints_)
+        return std::nullopt;
+    const std::vector<const Node*>& overlays = onDevice_->overlays;
+    if (lowestChangedOverlay_ < overlays.size() || overlayLayer_.numChildren() < overlays.size()) return std::nullopt;
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+        if (&overlayLayer_.child(i) != overlays[i]) return std::nullopt;
+    }
+    return overlays.size();
 }
 
 void Stage::paintOverlaysOver(const Canvas& canvas, std::size_t first, std::size_t end, const auto& paintBelow) const {
@@ -249,12 +281,6 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     painter.setTransform({});
     const bool isPlain = painter.deviceTransform().isIdentity();
     painter.restore();
-    const auto isShowing = [](const Group& layer) {
-        for (std::size_t i = 0; i < layer.numChildren(); ++i) {
-            if (layer.child(i).isPainted()) return true;
-        }
-        return false;
-    };
     const std::size_t parts = sceneLayer_.numChildren();
     // What changes lies over the scene: the overlays, or the topmost part of the scenes' layer.
     const bool isTopChanging = parts >= 2 && topChangesBefore != topSceneChanges_;

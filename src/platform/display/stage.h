@@ -96,6 +96,10 @@ private:
     void paintOverlaysOver(const Canvas& canvas, std::size_t first, std::size_t end, const auto& paintBelow) const;
     // The overlays from `first` up to `end`.
     void paintOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const;
+    static bool isShowing(const Group& layer);
+    // How many of the overlays, from the bottom, the device shows with the scenes' layer as they are now, as the last
+    // frame left them with nothing over them; nothing where it may show anything else.
+    [[nodiscard]] std::optional<std::size_t> shownOnDevice(const Box& pixels) const;
     // The part of the canvas that the overlays from `first` up to `end` hide, where that is much of it.
     [[nodiscard]] std::optional<Box> hiddenByOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const;
     // Where a node has changed, in the pixels of the last frame.
@@ -123,6 +127,16 @@ private:
     std::uint64_t lastTopSceneChanges_ = 0;
     std::size_t lowestChangedOverlay_ = Group::kOnTop;  // Since the last frame; none is on top.
     std::size_t lastChangedOverlay_ = Group::kOnTop;    // As the last frame found it.
+    // What the last frame left on the device, where that was the scenes' layer and all of the overlays, and the changes
+    // that they had then.
+    struct OnDevice {
+        Box frame;
+        std::uint64_t sceneChanges = 0;
+        std::uint64_t topSceneChanges = 0;
+        std::uint64_t wholeRepaints = 0;
+        std::vector<const Node*> overlays;
+    };
+    std::optional<OnDevice> onDevice_;
     // The scene and the overlays that stayed as they were, as the last frames showed them, while something over them
     // changes.
     struct Backdrop;

@@ -388,10 +388,13 @@ TEST_F(Display, AZoomedGroupShowsWhatChangesInsideIt) {
             parts.emplace_back(&shape, &label);
         }
         change.apply(*parts[1].first, *parts[1].second);
-        app.advance(100ms);
-        app.paint();
+        // The zoom's first two frames paint the pages directly, while their pictures are made ready.
+        for (int frame = 0; frame < 3; ++frame) {
+            app.advance(50ms);
+            app.paint();
+        }
         change.apply(*parts[0].first, *parts[0].second);
-        app.advance(100ms);
+        app.advance(50ms);
         app.paint();
         const QImage frame = whole();
         EXPECT_EQ(*app.frame(), frame) << "A frame painted in part differs from the frame painted whole";
@@ -462,8 +465,11 @@ TEST_F(Display, AZoomedGroupShowsAPictureThatArrivesDuringTheZoom) {
         app.advance(50ms);
         app.paint();
     }
-    Stage::awaitPictures();
-    app.paint();
+    // The first frame that paints the page's picture at rest stretches the file, and the next asks for it resampled.
+    for (int step = 0; step < 2; ++step) {
+        Stage::awaitPictures();
+        app.paint();
+    }
     EXPECT_EQ(app.frame()->pixel(50, 100), qRgb(255, 0, 0));
 }
 
@@ -604,6 +610,49 @@ TEST_F(Display, WhatChangesUnderAFadingCoverShows) {
         app.paint();
         EXPECT_EQ(*app.frame(), whole());
         if (under.isOnAPage) holder.clean();
+    }
+}
+
+// A page that opens over the scene with a cover over the whole screen is painted over what the frame before left on
+// the device, where that shows what lies below as it is; and where something below has changed, that is painted too.
+TEST_F(Display, WhatOpensOverTheSceneIsPaintedOverWhatTheFrameBeforeShowed) {
+    struct Case {
+        const char* name;
+        void (*before)(Rect& scene, Group& page, Group& note);  // Between the last frame and the one that opens it.
+    };
+    for (const Case& opening : {
+             Case{"as it was", [](Rect&, Group&, Group&) {}},
+             Case{"with the scene changed", [](Rect&scene, Group&, Group&) { scene.setX(scene.x() + 13.5); }},
+             Case{"with the page below changed", [](Rect&, Group&page, Group&) { page.setAlpha(0.5); }},
+             Case{"with the page below gone", [](Rect&, Group&page, Group&) { page.clean(); }},
+             Case{"after a note over everything", [](Rect&, Group&, Group&note) { note.clean(); }},
+         }) {
+        SCOPED_TRACE(opening.name);
+        layer.cleanChildren();
+        layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+        auto& scene = layer.add<Rect>({200, 120, 16});
+        scene.fill({1, 0, 0}).setPosition(200, 300);
+        auto& page = stage().overlayLayer().add<Group>();
+        page.add<Rect>({300, 300}).fill({0.9, 0.9, 0.8}).setPosition(420, 700);
+        auto& note = stage().systemLayer().add<Group>();
+        note.add<Rect>({200, 60}).fill({0, 1, 0}).setPosition(320, 900);
+        if (std::string_view(opening.name) != "after a note over everything") note.clean();
+        app.paint();
+        app.paint();
+
+        opening.before(scene, page, note);
+        auto& cover = stage().overlayLayer().add<Rect>({640, 960});
+        cover.fill(kBlack.withAlpha(0.3)).setPosition(320, 480);
+        auto& opened = stage().overlayLayer().add<Group>();
+        opened.add<Rect>({400, 600, 24}).fill({0.5, 0.6, 0.4});
+        opened.add<Text>({.text = "WWWW", .fontSize = 40, .color = kBlack}).setY(-200);
+        opened.setPosition(320, 480).setScale(0.5);
+        app.paint();
+        EXPECT_EQ(*app.frame(), whole());
+        opened.setScale(0.75);
+        app.paint();
+        EXPECT_EQ(*app.frame(), whole());
+        stage().overlayLayer().cleanChildren();
     }
 }
 
