@@ -4,6 +4,9 @@
 #include <QPainterPath>
 #include <QtMath>
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <utility>
 
 #include "platform/display/bands.h"
 #include "platform/display/canvas.h"
@@ -22,37 +25,66 @@ constexpr double kFewestLayerPixels = 150'000;
 constexpr double kMostLayerPixels = 6e6;
 constexpr double kLeastLayerScale = 0.05;
 
-// The picture of the last layer that was let go, cleared beside the app's thread for the next one of its size: the
+constexpr QImage::Format kLayerFormat = QImage::Format_ARGB32_Premultiplied;
+constexpr qsizetype kBytesPerPixel = 4;
+
+// The memory of the last layer that was let go, cleared beside the app's thread for the next one that fits in it: the
 // system takes milliseconds to hand over the memory for a new one, many times as long as clearing one. A page that
-// zooms shut often needs what the page that zoomed open has let go. Only the app's thread keeps and takes it.
+// zooms shut often needs what the page that zoomed open has let go, and a pop-up over a page what the page has. Only
+// the app's thread keeps and takes it.
 struct Spare {
-    QSize pixels;
-    Job<QImage> picture;
+    qsizetype bytes = 0;
+    Job<std::shared_ptr<QImage>> memory;  // Nothing where it could not be taken back.
 };
 
-std::optional<Spare>& sparePicture() {
+std::optional<Spare>& spareMemory() {
     static std::optional<Spare> spare;
     return spare;
 }
 
-QImage blankPicture(QImage picture) {
-    picture.fill(Qt::transparent);
-    return picture;
+// A layer's picture, on memory that may be larger.
+struct Blank {
+    std::shared_ptr<QImage> memory;
+    QImage picture;
+};
+
+qsizetype bytesOf(QSize pixels) {
+    return kBytesPerPixel * pixels.width() * pixels.height();
+}
+
+// A clear picture on the first bytes of `memory`, which it holds on to; on memory of its own where there is none.
+Blank pictureOn(std::shared_ptr<QImage> memory, QSize pixels) {
+    if (!memory) {
+        memory = std::make_shared<QImage>(pixels, kLayerFormat);
+        memory->fill(Qt::transparent);
+    }
+    // Read through a constant, since nothing else shares its pixels to be copied for.
+    auto* data = const_cast<uchar*>(std::as_const(*memory).constBits());
+    QImage picture(
+        data, pixels.width(), pixels.height(), kBytesPerPixel * pixels.width(), kLayerFormat,
+        [](void* held) { delete static_cast<std::shared_ptr<QImage>*>(held); }, new std::shared_ptr<QImage>(memory));
+    return {std::move(memory), std::move(picture)};
 }
 
 // A clear picture of that size, made ready beside the app's thread.
-Job<QImage> blankOfSize(QSize pixels) {
-    if (auto& spare = sparePicture(); spare && spare->pixels == pixels)
-        return std::exchange(spare, std::nullopt)->picture;
-    return Job<QImage>([pixels] { return blankPicture({pixels, QImage::Format_ARGB32_Premultiplied}); }, Queue::First);
+Job<Blank> blankOfSize(QSize pixels) {
+    auto& spare = spareMemory();
+    if (!spare || spare->bytes < bytesOf(pixels))
+        return Job<Blank>([pixels] { return pictureOn(nullptr, pixels); }, Queue::First);
+    Job<std::shared_ptr<QImage>> memory = std::exchange(spare, std::nullopt)->memory;
+    Job<Blank> blank([memory, pixels] { return pictureOn(memory.get(), pixels); },
+                     memory.isReady() ? Queue::None : Queue::First);
+    if (memory.isReady()) blank.get();
+    return blank;
 }
 
 }  // namespace
 
 struct Group::Layer {
     // Cleared beside the app's thread.
-    std::optional<Job<QImage>> blank;
+    std::optional<Job<Blank>> blank;
     std::uint64_t paintedDirectlyUntil = 0;  // The last frame of the zoom that paints the group directly.
+    std::shared_ptr<QImage> memory;          // What the picture lies on.
     QImage picture;
     Box area;  // In the group's own coordinates.
     Point pixelsPerUnit;
@@ -75,11 +107,18 @@ Group::~Group() {
 }
 
 void Group::dropLayer() const {
-    if (layer_ && !layer_->picture.isNull()) {
-        const QSize pixels = layer_->picture.size();
-        sparePicture().emplace(Spare{pixels, Job<QImage>([picture = std::move(layer_->picture)]() mutable {
-                                         return blankPicture(std::move(picture));
-                                     })});
+    if (layer_ && layer_->memory) {
+        const qsizetype used = bytesOf(layer_->picture.size());
+        const qsizetype bytes = layer_->memory->sizeInBytes();
+        spareMemory().emplace(
+            Spare{bytes, Job<std::shared_ptr<QImage>>([memory = std::move(layer_->memory),
+                                                       picture = std::move(layer_->picture), used]() mutable {
+                      // Taken back only where no copy of the picture is left to see it cleared.
+                      picture = {};
+                      if (memory.use_count() != 1) return std::shared_ptr<QImage>();
+                      std::memset(memory->bits(), 0, used);
+                      return std::move(memory);
+                  })});
     }
     layer_.reset();
 }
@@ -222,14 +261,15 @@ bool Group::drawLayer(const Canvas& canvas) const {
     // A paint that is no frame, such as a picture of the screen, shows the group as the frames do, and makes no picture
     // of its own.
     if (!canvas.isFrame && (!layer_ || layer_->picture.isNull())) return false;
-    // Unless a clear picture of its size is ready, such as the one that the last zoomed group let go, the zoom's first
-    // two frames paint the group directly, at its small scale, while one is cleared beside the app's thread: the system
-    // takes milliseconds to hand over the memory for a new one, which the second frame would otherwise wait for.
+    // The zoom's first frame, which mostly is the one that builds the group, paints it directly at its small scale, and
+    // so does the second unless a clear picture for it is ready, such as on what the last zoomed group let go: one is
+    // cleared beside the app's thread meanwhile, as the system takes milliseconds to hand over the memory for a new
+    // one.
     const std::uint64_t frame = Stage::current().frames();
     if (!layer_) layer_ = std::make_unique<Layer>();
     if (layer_->picture.isNull() && !layer_->blank) {
         layer_->blank = blankOfSize(pixels);
-        if (!layer_->blank->isReady()) layer_->paintedDirectlyUntil = frame + 1;
+        layer_->paintedDirectlyUntil = layer_->blank->isReady() ? frame : frame + 1;
     }
     if (frame <= layer_->paintedDirectlyUntil) return false;
     const std::uint64_t arrivals = Stage::current().arrivals();
@@ -243,19 +283,25 @@ bool Group::drawLayer(const Canvas& canvas) const {
         const std::uint64_t before = changes_;
         const std::uint64_t leftOut = picturesLeftOut();
         // The picture of the frame before is cleared and painted again in place, which is quicker than a new one.
+        std::shared_ptr<QImage> memory = std::move(layer_->memory);
         QImage picture = std::exchange(layer_->picture, {});
         if (picture.size() == pixels) {
             picture.fill(Qt::transparent);
-        } else if (layer_->blank) {
-            picture = std::exchange(layer_->blank, std::nullopt)->get();
+        } else {
+            // Taken from the job first, so that the picture is its own and is not copied when it is painted.
+            picture = {};
+            Blank blank = layer_->blank ? std::exchange(layer_->blank, std::nullopt)->get() : Blank{};
+            if (blank.picture.size() != pixels) blank = blankOfSize(pixels).get();
+            memory = std::move(blank.memory);
+            picture = std::move(blank.picture);
         }
-        if (picture.size() != pixels) picture = blankOfSize(pixels).get();
         QPainter painter(&picture);
         painter.setRenderHints(canvas.painter.renderHints());
         const Matrix toLayer{perUnit.x, 0, 0, perUnit.y, {-area.left * perUnit.x, -area.top * perUnit.y}};
         drawChildren({painter, toLayer, {0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}, canvas.pixelScale});
         painter.end();
-        *layer_ = Layer{.picture = std::move(picture),
+        *layer_ = Layer{.memory = std::move(memory),
+                        .picture = std::move(picture),
                         .area = area,
                         .pixelsPerUnit = perUnit,
                         .changes = before,

@@ -405,21 +405,29 @@ TEST_F(Display, AZoomedGroupShowsWhatChangesInsideIt) {
 // A page that zooms after another one has closed paints on the picture that the first let go, which holds nothing of
 // the first page any more.
 TEST_F(Display, AZoomAfterAnotherShowsNothingOfTheOneBefore) {
+    struct Page {
+        const char* name;
+        Size size;
+        Size red;
+    };
     layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
-    for (const bool isFirst : {true, false}) {
-        SCOPED_TRACE(isFirst ? "first" : "second");
+    // A red page is followed by one of its size, and by a smaller one, which paints on a part of what it let go.
+    for (const Page& shown : {Page{"red", {500, 700}, {500, 700}}, Page{"of its size", {500, 700}, {100, 100}},
+                              Page{"red again", {500, 700}, {500, 700}}, Page{"smaller", {300, 500}, {60, 60}}}) {
+        SCOPED_TRACE(shown.name);
+        const bool isRed = shown.red.width == shown.size.width;
         auto& page = layer.add<Group>();
-        page.add<Rect>({500, 700}).fill(kClear);
-        // The first page fills where the second leaves its picture clear.
-        page.add<Rect>(isFirst ? Rect::Options{500, 700} : Rect::Options{100, 100}).fill({1, 0, 0});
+        page.add<Rect>({shown.size.width, shown.size.height}).fill(kClear);
+        page.add<Rect>({shown.red.width, shown.red.height}).fill({1, 0, 0});
         page.setPosition(320, 480).setScale(0.5);
         page.to({.scale = 1, .time = 300ms});
         for (int step = 0; step < 4; ++step) {
             app.advance(50ms);
             app.paint();
-            // Between the second page's square and its edge, where the first page was red.
+            // Between the square and the page's edge, where a red page is red.
             const QRgb pixel = app.frame()->pixel(app.frame()->width() / 2, app.frame()->height() * 4 / 10);
-            EXPECT_EQ(qRed(pixel) > 200, isFirst) << step;
+            EXPECT_EQ(qRed(pixel) > 200, isRed) << step;
+            EXPECT_EQ(*app.frame(), whole()) << step;
         }
         app.advance(1s);
         app.paint();
