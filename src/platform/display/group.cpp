@@ -24,6 +24,8 @@ constexpr int kBackgroundDepth = 2;
 constexpr double kFewestLayerPixels = 150'000;
 constexpr double kMostLayerPixels = 6e6;
 constexpr double kLeastLayerScale = 0.05;
+// A zoom that starts with its group at less than this share of its area at rest starts painting it directly.
+constexpr double kLargestDirectStart = 0.2;
 
 constexpr QImage::Format kLayerFormat = QImage::Format_ARGB32_Premultiplied;
 constexpr qsizetype kBytesPerPixel = 4;
@@ -261,15 +263,16 @@ bool Group::drawLayer(const Canvas& canvas) const {
     // A paint that is no frame, such as a picture of the screen, shows the group as the frames do, and makes no picture
     // of its own.
     if (!canvas.isFrame && (!layer_ || layer_->picture.isNull())) return false;
-    // The zoom's first frame, which mostly is the one that builds the group, paints it directly at its small scale, and
-    // so does the second unless a clear picture for it is ready, such as on what the last zoomed group let go: one is
-    // cleared beside the app's thread meanwhile, as the system takes milliseconds to hand over the memory for a new
-    // one.
+    // The zoom's first frame, which mostly is the one that builds the group, paints it from a clear picture where one
+    // is ready, such as on what the last zoomed group let go, unless the group starts so small that painting it
+    // directly costs less. Where none is ready, the first two frames paint it directly while one is cleared beside the
+    // app's thread, as the system takes milliseconds to hand over the memory for a new one.
     const std::uint64_t frame = Stage::current().frames();
     if (!layer_) layer_ = std::make_unique<Layer>();
     if (layer_->picture.isNull() && !layer_->blank) {
         layer_->blank = blankOfSize(pixels);
-        layer_->paintedDirectlyUntil = layer_->blank->isReady() ? frame : frame + 1;
+        const bool startsSmall = std::abs(xScale() * yScale()) < kLargestDirectStart;
+        layer_->paintedDirectlyUntil = !layer_->blank->isReady() ? frame + 1 : startsSmall ? frame : 0;
     }
     if (frame <= layer_->paintedDirectlyUntil) return false;
     const std::uint64_t arrivals = Stage::current().arrivals();
