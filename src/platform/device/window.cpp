@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <QtMath>
 
 #include "platform/display/canvas.h"
 #include "platform/display/stage.h"
@@ -56,27 +58,41 @@ Point Window::toContent(QPointF inWindow) const {
 
 void Window::updateChanges() {
     const auto changed = stage().changedPixels();
-    if (!changed) return update();
+    if (!changed) {
+        asked_ = QRect(0, 0, width(), height());
+        return update();
+    }
     // The part that has changed, in the window's points; the region is one box that only grows until it is painted.
     const double density = devicePixelRatio();
-    update(
+    const QRect part =
         QRectF(changed->left / density, changed->top / density, changed->width() / density, changed->height() / density)
-            .toAlignedRect());
+            .toAlignedRect();
+    asked_ = asked_.united(part);
+    update(part);
 }
 
 void Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const Box box = picture();
-    if (box.width() < width() - 0.5 || box.height() < height() - 0.5)
-        painter.fillRect(0, 0, width(), height(), Qt::black);
+    // Around a picture narrower or shorter than the window, the window is black. Inside it, the pixels of the last
+    // frame stay, and the stage paints over them.
+    if (box.width() < width() - 0.5 || box.height() < height() - 0.5) {
+        const QRect inside(qCeil(box.left), qCeil(box.top), qFloor(box.right) - qCeil(box.left),
+                           qFloor(box.bottom) - qCeil(box.top));
+        for (const QRect& around : QRegion(0, 0, width(), height()).subtracted(inside))
+            painter.fillRect(around, Qt::black);
+    }
     // The stage paints in the screen's own pixels, which on a dense screen are smaller than the window's points.
     const double density = devicePixelRatio();
     painter.setViewport(0, 0, width(), height());
     painter.setWindow(0, 0, qRound(width() * density), qRound(height() * density));
-    // What the window asks for beyond the stage's changes, such as a part that was covered, is painted again too.
-    const QRect asked = event->rect();
-    const Box lost = Matrix{density, 0, 0, density}.map(Box{
-        1.0 * asked.left(), 1.0 * asked.top(), 1.0 * asked.left() + asked.width(), 1.0 * asked.top() + asked.height()});
+    // What the desktop asks for beyond the stage's changes, such as a part that was covered, has lost its pixels and is
+    // painted again too.
+    const QRect beyond = event->region().subtracted(std::exchange(asked_, {})).boundingRect();
+    const Box lost = beyond.isEmpty() ? Box{}
+                                      : Matrix{density, 0, 0, density}.map(Box{1.0 * beyond.left(), 1.0 * beyond.top(),
+                                                                               1.0 * beyond.left() + beyond.width(),
+                                                                               1.0 * beyond.top() + beyond.height()});
     stage().paintChanges(painter, Matrix{density, 0, 0, density}.map(box), lost);
     placeInputMethod();
     qCDebug(frames, "frame painted");

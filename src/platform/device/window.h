@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRasterWindow>
+#include <QRect>
 #include <functional>
 #include <optional>
 
@@ -44,6 +45,7 @@ private:
 
     std::optional<int> finger_;
     std::function<void()> afterFirstFrame_;
+    QRect asked_;  // What the window has asked the desktop to repaint since it last painted.
 };
 
 }  // namespace tessavo
