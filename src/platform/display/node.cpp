@@ -87,7 +87,8 @@ void Node::damage() const {
     Stage& stage = Stage::current();
     // Only what lies on the stage counts, and a change to all of it counts for each layer.
     if (stage.isBuilt_ && (layer == &stage.overlayLayer_ || this == &stage.root_)) stage.overlayChanged(part);
-    if (stage.isBuilt_ && (layer == &stage.sceneLayer_ || this == &stage.root_)) stage.sceneChanged(part);
+    const bool isInScene =
+        stage.isBuilt_ && (layer == &stage.sceneLayer_ || this == &stage.root_) && stage.sceneChanged(part);
     if (stage.repaintsAll()) return;
     // What lies inside a picture that is worked out as one, such as a blurred one, changes all of that picture.
     const Node* changed = this;
@@ -98,7 +99,7 @@ void Node::damage() const {
         top = above;
     }
     if (top != &stage.root_) return;
-    if (const auto pixels = changed->reach(stage.toFrame_ * changed->screenMatrix())) stage.repaint(*pixels);
+    if (const auto pixels = changed->reach(stage.toFrame_ * changed->screenMatrix())) stage.repaint(*pixels, isInScene);
 }
 
 Box Node::paintedBounds() const {

@@ -25,6 +25,8 @@ Canvas canvasFor(QPainter& painter, const Box& area, const Box& pixels) {
 // A frame over which something is shown paints the scene from a picture of it, as long as the scene stays as it was.
 // Making that picture paints all of the scene, which pays only where a frame repaints much of it anyway.
 constexpr double kLeastBackdropShare = 0.5;
+// Where less of what a picture of the scene shows has changed, that part is painted again into it.
+constexpr double kMostMendedShare = 0.5;
 
 }  // namespace
 
@@ -38,6 +40,9 @@ struct Stage::Backdrop {
     std::uint64_t sceneChanges = 0;
     std::uint64_t topSceneChanges = 0;  // Where it shows the topmost part too.
     std::uint64_t wholeRepaints = 0;
+    // Where what it shows has changed since it was painted, in the frame's pixels; nothing where that is all hidden.
+    std::optional<Box> changed;
+    bool isLast = false;  // Shown by the frame that follows the last of what lay over it, and let go after that.
 };
 
 struct Stage::SparePicture {
@@ -109,9 +114,10 @@ void Stage::invalidate() {
     if (isNews) onNeedsPaint();
 }
 
-void Stage::repaint(const Box& pixels) {
+void Stage::repaint(const Box& pixels, bool isBelowTop) {
     const Box area = pixels.intersected(frame_);
     if (area.width() <= 0 || area.height() <= 0) return;
+    if (isBelowTop && backdrop_) backdrop_->changed = backdrop_->changed ? backdrop_->changed->united(area) : area;
     const bool wasInvalidated = std::exchange(isInvalidated_, true);
     if (changed_ && changed_->contains(area)) {
         if (!wasInvalidated) onNeedsPaint();
@@ -209,6 +215,10 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     }
     static_cast<const Node&>(systemLayer_).paint(canvas);
     painter.restore();
+    if (backdrop_ && backdrop_->isLast) {
+        backdrop_.reset();
+        *sparePicture_ = {};
+    }
     if (isFrame) onDevice_ = isShowing(systemLayer_) ? std::nullopt : std::optional(std::move(painted));
 }
 
@@ -259,9 +269,11 @@ std::optional<Box> Stage::hiddenByOverlays(const Canvas& canvas, std::size_t fir
     return inside;
 }
 
-void Stage::sceneChanged(const Node* part) {
+bool Stage::sceneChanged(const Node* part) {
     const std::size_t parts = sceneLayer_.numChildren();
-    (parts >= 2 && part == &sceneLayer_.child(parts - 1) ? topSceneChanges_ : sceneChanges_)++;
+    const bool isTop = parts >= 2 && part == &sceneLayer_.child(parts - 1);
+    (isTop ? topSceneChanges_ : sceneChanges_)++;
+    return !isTop;
 }
 
 void Stage::overlayChanged(const Node* part) {
@@ -284,7 +296,16 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     const std::size_t parts = sceneLayer_.numChildren();
     // What changes lies over the scene: the overlays, or the topmost part of the scenes' layer.
     const bool isTopChanging = parts >= 2 && topChangesBefore != topSceneChanges_;
-    if (!isPlain || (!isTopChanging && !isShowing(overlayLayer_) && !isShowing(systemLayer_))) {
+    const bool isOverScene = isShowing(overlayLayer_) || isShowing(systemLayer_);
+    if (!isPlain || (parts < 2 && !isOverScene)) {
+        // Where what lay over the scene has just gone, the picture still shows the scene for what it uncovers.
+        if (isPlain && backdrop_ && backdrop_->frame == pixels && backdrop_->wholeRepaints == wholeRepaints_ &&
+            backdrop_->overlays.empty() && parts == backdrop_->parts &&
+            (backdrop_->sceneChanges == sceneChanges_ || mendBackdrop(pixels))) {
+            backdrop_->above = nullptr;
+            backdrop_->isLast = true;
+            return &backdrop_->picture;
+        }
         backdrop_.reset();
         *sparePicture_ = {};
         return nullptr;
@@ -297,8 +318,7 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
         }
         return true;
     };
-    if (backdrop_ && backdrop_->frame == pixels && backdrop_->sceneChanges == sceneChanges_ &&
-        backdrop_->wholeRepaints == wholeRepaints_) {
+    if (backdrop_ && backdrop_->frame == pixels && backdrop_->wholeRepaints == wholeRepaints_) {
         const bool isSame =
             !backdrop_->overlays.empty()
                 ? parts == backdrop_->parts && backdrop_->topSceneChanges == topSceneChanges_ &&
@@ -306,10 +326,11 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
             : backdrop_->above
                 ? parts == backdrop_->parts + 1 && &sceneLayer_.child(backdrop_->parts) == backdrop_->above
                 : parts == backdrop_->parts && backdrop_->topSceneChanges == topSceneChanges_;
-        if (isSame) return &backdrop_->picture;
+        if (isSame && (backdrop_->sceneChanges == sceneChanges_ || mendBackdrop(pixels))) return &backdrop_->picture;
     }
     if (backdrop_) sparePicture_->picture = std::move(backdrop_->picture);
     backdrop_.reset();
+    if (!isTopChanging && !isOverScene) return nullptr;
     // Only for a scene that has stayed as it was since the frame before, under something that changes: with the
     // overlays below the lowest one that has changed in the last two frames, where the whole scene has stayed as it
     // was. What has just changed often goes on changing, such as a page that has started to zoom.
@@ -344,21 +365,38 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
                                                         .topSceneChanges = topSceneChanges_,
                                                         .wholeRepaints = wholeRepaints_});
     for (std::size_t i = 0; i < below; ++i) backdrop->overlays.push_back(&overlayLayer_.child(i));
+    // What changes while it is painted is noted on it.
+    backdrop_ = std::move(backdrop);
+    paintBackdrop(picture, whole);
+    backdrop_->picture = std::move(picture);
+    return isUnderCover ? nullptr : &backdrop_->picture;
+}
+
+bool Stage::mendBackdrop(const Box& pixels) {
+    const auto size = [](const Box& box) { return box.width() * box.height(); };
+    const std::optional<Box> changed = std::exchange(backdrop_->changed, std::nullopt);
+    if (changed && size(*changed) > kMostMendedShare * size(pixels)) return false;
+    backdrop_->sceneChanges = sceneChanges_;
+    if (changed) paintBackdrop(backdrop_->picture, covered(*changed) & backdrop_->pixels);
+    return true;
+}
+
+void Stage::paintBackdrop(QImage& picture, const QRect& part) const {
+    const Backdrop& backdrop = *backdrop_;
+    const QRect& whole = backdrop.pixels;
     QPainter onPicture(&picture);
     onPicture.setWindow(whole);
     onPicture.setViewport(0, 0, whole.width(), whole.height());
-    Canvas onBackdrop = canvasFor(onPicture, visibleArea(), pixels);
+    Canvas onBackdrop = canvasFor(onPicture, visibleArea(), backdrop.frame);
     onBackdrop.isFrame = true;
-    onBackdrop.beginInPixels().setClipRect(whole);
-    paintOverlaysOver(onBackdrop, 0, below, [&](const Canvas& where) {
+    if (part != whole)
+        onBackdrop.clip = {1.0 * part.left(), 1.0 * part.top(), 1.0 * part.right() + 1, 1.0 * part.bottom() + 1};
+    onBackdrop.beginInPixels().setClipRect(part);
+    paintOverlaysOver(onBackdrop, 0, backdrop.overlays.size(), [&](const Canvas& where) {
         if (!sceneLayer_.fills(where, -1)) onPicture.fillRect(covered(where.clip), Qt::black);
         const Canvas inside = static_cast<const Node&>(sceneLayer_).enter(where);
-        for (std::size_t i = 0; i < shown; ++i) sceneLayer_.child(i).paint(inside);
+        for (std::size_t i = 0; i < backdrop.parts; ++i) sceneLayer_.child(i).paint(inside);
     });
-    onPicture.end();
-    backdrop->picture = std::move(picture);
-    backdrop_ = std::move(backdrop);
-    return isUnderCover ? nullptr : &backdrop_->picture;
 }
 
 bool Stage::savePicture(const std::string& path) {

@@ -13,6 +13,7 @@
 
 class QImage;
 class QPainter;
+class QRect;
 
 namespace tessavo {
 
@@ -84,13 +85,18 @@ private:
 
     void paint(QPainter& painter, const Box& pixels, const Box& area, bool isFrame);
     // Where something in the scenes' layer has changed: in its topmost part, such as a veil over the scene, or below.
-    void sceneChanged(const Node* part);
+    // Tells whether that is below the topmost part, where a picture of the scene may show it.
+    bool sceneChanged(const Node* part);
     // Where something in one of the overlays has changed; nothing stands for all of them.
     void overlayChanged(const Node* part);
     // A picture of what has stayed as it was under what changes, for a frame that repaints much of `canvas`: the
     // scenes' layer, or all but its topmost part, and the overlays below those that have changed lately. Made anew
     // where something in it has changed; nothing where it is not worth it.
     const QImage* backdropFor(QPainter& painter, const Box& pixels, const Canvas& canvas);
+    // Paints again what has changed in the picture since it was painted, where that is not much of the frame.
+    bool mendBackdrop(const Box& pixels);
+    // Paints `part` of the picture, in the frame's pixels, as the backdrop shows it.
+    void paintBackdrop(QImage& picture, const QRect& part) const;
     // What lies below the overlays from `first` up to `end`, painted by `paintBelow` only around what they hide, and
     // then those overlays.
     void paintOverlaysOver(const Canvas& canvas, std::size_t first, std::size_t end, const auto& paintBelow) const;
@@ -103,7 +109,7 @@ private:
     // The part of the canvas that the overlays from `first` up to `end` hide, where that is much of it.
     [[nodiscard]] std::optional<Box> hiddenByOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const;
     // Where a node has changed, in the pixels of the last frame.
-    void repaint(const Box& pixels);
+    void repaint(const Box& pixels, bool isBelowTop = false);
     [[nodiscard]] bool repaintsAll() const { return repaintsAll_; }
 
     Size content_;

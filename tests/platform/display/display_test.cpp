@@ -614,6 +614,8 @@ TEST_F(Display, WhatChangesUnderAFadingCoverShows) {
         expectEachFrameWhole(shape, label, 14);
         beside.setPosition(beside.x() + 7.5, beside.y());
         expectEachFrameWhole(shape, label, 2);
+        // The frame that the cover leaves shows what changed under it meanwhile.
+        beside.setY(beside.y() + 9.5);
         cover.clean();
         app.paint();
         EXPECT_EQ(*app.frame(), whole());
