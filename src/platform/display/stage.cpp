@@ -42,6 +42,8 @@ struct Stage::Backdrop {
     std::uint64_t wholeRepaints = 0;
     // Where what it shows has changed since it was painted, in the frame's pixels; nothing where that is all hidden.
     std::optional<Box> changed;
+    // The rows painted so far, from the top; the frame that first shows it paints the rest.
+    int paintedRows = 0;
     bool isLast = false;  // Shown by the frame that follows the last of what lay over it, and let go after that.
 };
 
@@ -300,8 +302,7 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     if (!isPlain || (parts < 2 && !isOverScene)) {
         // Where what lay over the scene has just gone, the picture still shows the scene for what it uncovers.
         if (isPlain && backdrop_ && backdrop_->frame == pixels && backdrop_->wholeRepaints == wholeRepaints_ &&
-            backdrop_->overlays.empty() && parts == backdrop_->parts &&
-            (backdrop_->sceneChanges == sceneChanges_ || mendBackdrop(pixels))) {
+            backdrop_->overlays.empty() && parts == backdrop_->parts && readyBackdrop(pixels)) {
             backdrop_->above = nullptr;
             backdrop_->isLast = true;
             return &backdrop_->picture;
@@ -310,6 +311,10 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
         *sparePicture_ = {};
         return nullptr;
     }
+    const auto hidesScene = [&] {
+        const Node& top = sceneLayer_.child(parts - 1);
+        return parts >= 2 && top.fills(top.enter(static_cast<const Node&>(sceneLayer_).enter(canvas)), 0);
+    };
     const std::size_t overlays = overlayLayer_.numChildren();
     const auto showsOverlays = [&](const std::vector<const Node*>& shown) {
         if (shown.size() > overlays || changedOverlay < shown.size()) return false;
@@ -326,7 +331,10 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
             : backdrop_->above
                 ? parts == backdrop_->parts + 1 && &sceneLayer_.child(backdrop_->parts) == backdrop_->above
                 : parts == backdrop_->parts && backdrop_->topSceneChanges == topSceneChanges_;
-        if (isSame && (backdrop_->sceneChanges == sceneChanges_ || mendBackdrop(pixels))) return &backdrop_->picture;
+        // A topmost part that hides the scene in this frame, such as a veil that has not begun to lift, leaves it
+        // for a frame that shows it.
+        if (isSame && backdrop_->above && hidesScene()) return nullptr;
+        if (isSame && readyBackdrop(pixels)) return &backdrop_->picture;
     }
     if (backdrop_) sparePicture_->picture = std::move(backdrop_->picture);
     backdrop_.reset();
@@ -335,14 +343,11 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     // overlays below the lowest one that has changed in the last two frames, where the whole scene has stayed as it
     // was. What has just changed often goes on changing, such as a page that has started to zoom.
     // A scene that has just changed after it had stayed as it was, under a topmost part that hides it whole, such as
-    // one built under the veil of a change of scenes, is painted into the picture at once: the frame shows only what
-    // lies over it, and the frames that lift that need the picture.
+    // one built under the veil of a change of scenes, is painted into the picture at once, its upper half in this
+    // frame, which shows only what lies over it and mostly has built the scene, and the rest in the frame that begins
+    // to lift that, which mostly has the scene's first replies to read.
     const auto size = [](const Box& box) { return box.width() * box.height(); };
     const std::size_t below = isTopChanging ? 0 : std::min({changedOverlay, changedOverlayBefore, overlays});
-    const auto hidesScene = [&] {
-        const Node& top = sceneLayer_.child(parts - 1);
-        return top.fills(top.enter(static_cast<const Node&>(sceneLayer_).enter(canvas)), 0);
-    };
     const bool isUnderCover = isTopChanging && changesTwoBefore == changesBefore && hidesScene();
     if ((changesBefore != sceneChanges_ && !isUnderCover) || size(canvas.clip) < kLeastBackdropShare * size(pixels) ||
         hiddenByOverlays(canvas, below, Group::kOnTop))
@@ -367,17 +372,30 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     for (std::size_t i = 0; i < below; ++i) backdrop->overlays.push_back(&overlayLayer_.child(i));
     // What changes while it is painted is noted on it.
     backdrop_ = std::move(backdrop);
-    paintBackdrop(picture, whole);
+    backdrop_->paintedRows = isUnderCover ? whole.height() / 2 : whole.height();
+    paintBackdrop(picture, {whole.left(), whole.top(), whole.width(), backdrop_->paintedRows});
     backdrop_->picture = std::move(picture);
     return isUnderCover ? nullptr : &backdrop_->picture;
 }
 
-bool Stage::mendBackdrop(const Box& pixels) {
-    const auto size = [](const Box& box) { return box.width() * box.height(); };
-    const std::optional<Box> changed = std::exchange(backdrop_->changed, std::nullopt);
-    if (changed && size(*changed) > kMostMendedShare * size(pixels)) return false;
-    backdrop_->sceneChanges = sceneChanges_;
-    if (changed) paintBackdrop(backdrop_->picture, covered(*changed) & backdrop_->pixels);
+bool Stage::readyBackdrop(const Box& pixels) {
+    Backdrop& backdrop = *backdrop_;
+    const QRect& whole = backdrop.pixels;
+    if (backdrop.sceneChanges != sceneChanges_) {
+        const std::optional<Box> changed = std::exchange(backdrop.changed, std::nullopt);
+        const QRect part =
+            changed ? covered(*changed) & QRect(whole.left(), whole.top(), whole.width(), backdrop.paintedRows)
+                    : QRect();
+        if (1.0 * part.width() * part.height() > kMostMendedShare * pixels.width() * pixels.height()) return false;
+        backdrop.sceneChanges = sceneChanges_;
+        if (!part.isEmpty()) paintBackdrop(backdrop.picture, part);
+    }
+    if (backdrop.paintedRows < whole.height()) {
+        const QRect rest(whole.left(), whole.top() + backdrop.paintedRows, whole.width(),
+                         whole.height() - backdrop.paintedRows);
+        backdrop.paintedRows = whole.height();
+        paintBackdrop(backdrop.picture, rest);
+    }
     return true;
 }
 

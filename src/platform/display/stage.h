@@ -93,8 +93,9 @@ private:
     // scenes' layer, or all but its topmost part, and the overlays below those that have changed lately. Made anew
     // where something in it has changed; nothing where it is not worth it.
     const QImage* backdropFor(QPainter& painter, const Box& pixels, const Canvas& canvas);
-    // Paints again what has changed in the picture since it was painted, where that is not much of the frame.
-    bool mendBackdrop(const Box& pixels);
+    // Paints what is left of the picture, and again what has changed in it since it was painted, where that is not
+    // much of the frame; false where it is.
+    bool readyBackdrop(const Box& pixels);
     // Paints `part` of the picture, in the frame's pixels, as the backdrop shows it.
     void paintBackdrop(QImage& picture, const QRect& part) const;
     // What lies below the overlays from `first` up to `end`, painted by `paintBelow` only around what they hide, and

@@ -689,6 +689,31 @@ TEST_F(Display, WhatIsBuiltUnderAWholeVeilShowsAsItLifts) {
     EXPECT_GT(qRed(app.frame()->pixel(200, 480)), 100);
 }
 
+// A new scene built under a veil that hides the old one whole, in the frame in which the veil changes, is painted
+// into the picture under it over two frames; the veil's first frames show all of it, and what changes meanwhile.
+TEST_F(Display, ANewSceneUnderAWholeVeilShowsWholeAsItLifts) {
+    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+    auto& veil = stage().sceneLayer().add<Rect>({640, 960});
+    veil.fill(kBlack).setPosition(320, 480);
+    app.paint();
+    stage().invalidate();
+    app.paint();
+    layer.cleanChildren();
+    layer.add<Rect>({640, 960}).fill({0.3, 0.2, 0.1}).setPosition(320, 480);
+    // Across the middle of the screen, where the picture's two halves meet.
+    auto& built = layer.add<Rect>({200, 300});
+    built.fill({1, 0, 0}).setPosition(320, 480);
+    veil.fill({0, 0, 0.02});
+    veil.to({.alpha = 0, .time = 400ms});
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        if (step == 2) built.setX(250);
+        app.paint();
+        EXPECT_EQ(*app.frame(), whole());
+        app.advance(50ms);
+    }
+}
+
 TEST_F(Display, AZoomThatIsStoppedLeavesItsGroupPaintedDirectly) {
     layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
     auto& page = layer.add<Group>();
