@@ -265,7 +265,8 @@ void ScreenDriver::paint(Pictures pictures) {
     }
     if (pictures == Pictures::Awaited) Stage::awaitPictures();
     QPainter painter(frame_.get());
-    stage().paintChanges(painter, all, lost);
+    stage().paintChanges(painter, all, lost,
+                         pictures == Pictures::AsTheyArrive ? Stage::Pace::AfterBuilding : Stage::Pace::AtOnce);
     painter.end();
     // A frame that has left out a picture still being prepared owes the next one, which shows it.
     if (checksFrames() && !stage().needsPaint()) expectWholeFrame();

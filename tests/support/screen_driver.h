@@ -107,8 +107,8 @@ public:
     [[nodiscard]] const TemporaryFolder& folder() const { return folder_; }
 
     // Paints a frame, as the window would: only what has changed since the last one. Pictures that other threads are
-    // preparing are awaited first, so that a test does not depend on whether they are ready in time, unless they are
-    // to be shown as they arrive, as the window shows them.
+    // preparing are awaited first, and every change is shown at once, so that a test does not depend on how long
+    // things take, unless pictures are to be shown as they arrive and frames paced as the window paces them.
     enum class Pictures { Awaited, AsTheyArrive };
     void paint(Pictures pictures = Pictures::Awaited);
     // The last frame that `paint` has painted; nothing before the first.

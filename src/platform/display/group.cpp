@@ -134,6 +134,10 @@ void Group::attach(std::unique_ptr<Node> node, std::size_t index) {
     node->parent_ = this;
     const auto place = static_cast<std::ptrdiff_t>(std::min(index, children_.size()));
     (*children_.insert(children_.begin() + place, std::move(node)))->invalidate();
+    if (!Stage::exists()) return;
+    const Group* top = this;
+    while (top->parent_) top = top->parent_;
+    if (Stage& stage = Stage::current(); top == &stage.root_) stage.grown();
 }
 
 std::unique_ptr<Node> Group::release(Node& node) {

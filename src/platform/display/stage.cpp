@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <ctime>
 #include <tuple>
 #include <vector>
 
@@ -27,6 +28,16 @@ Canvas canvasFor(QPainter& painter, const Box& area, const Box& pixels) {
 constexpr double kLeastBackdropShare = 0.5;
 // Where less of what a picture of the scene shows has changed, that part is painted again into it.
 constexpr double kMostMendedShare = 0.5;
+// So much of the app's thread's time since the frame before, of a frame's 8 ms at 120 Hz, leaves the painting of what
+// it has built to the next frame.
+constexpr std::chrono::nanoseconds kMostWorkBeforePainting = std::chrono::milliseconds(2);
+
+// The time that the app's thread has been at work, which leaves out the times that it waits.
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 }  // namespace
 
@@ -162,13 +173,24 @@ void Stage::paint(QPainter& painter, const Box& pixels) {
     paint(painter, pixels, pixels, false);
 }
 
-void Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost) {
+bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, Pace pace) {
+    const bool isLost = lost.width() > 0 && lost.height() > 0;
+    const std::chrono::nanoseconds now = threadTime();
+    const bool isBuilt = std::exchange(hasGrown_, false);
+    // The device still shows the last frame, which the next one then paints over. Two frames in a row never wait.
+    if (pace == Pace::AfterBuilding && isBuilt && isInvalidated_ && !isLost && !std::exchange(wasHeld_, false) &&
+        pixels == frame_ && now - workSince_ >= kMostWorkBeforePainting) {
+        wasHeld_ = true;
+        workSince_ = now;
+        onNeedsPaint();
+        return false;
+    }
     ++frames_;
     const bool isWhole = repaintsAll_ || pixels != frame_;
     std::optional<Box> area = changed_;
-    if (lost.width() > 0 && lost.height() > 0) area = area ? area->united(lost) : lost;
+    if (isLost) area = area ? area->united(lost) : lost;
     if (isWhole) area = pixels;
-    if (lost.width() > 0 && lost.height() > 0) onDevice_.reset();
+    if (isLost) onDevice_.reset();
     repaintsAll_ = false;
     changed_.reset();
     frame_ = pixels;
@@ -179,6 +201,8 @@ void Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost) 
     } else {
         isInvalidated_ = false;
     }
+    workSince_ = threadTime();
+    return true;
 }
 
 void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool isFrame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -70,9 +71,13 @@ public:
 
     // Paints the visible area into `pixels` of the painter's device.
     void paint(QPainter& painter, const Box& pixels);
+    // How a frame is paced: it shows every change at once, or, as the window's frames do, a frame that follows much
+    // work since the one before, in which something came onto the stage, such as a page that has just been built,
+    // leaves the device as it is and the changes to the next frame, so that no frame both builds and paints much.
+    enum class Pace { AtOnce, AfterBuilding };
     // For the window, whose device holds the frame that this painted last: repaints what has changed since, and
-    // `lost`, which the device no longer holds.
-    void paintChanges(QPainter& painter, const Box& pixels, const Box& lost = {});
+    // `lost`, which the device no longer holds. False where it has left the changes to the next frame.
+    bool paintChanges(QPainter& painter, const Box& pixels, const Box& lost = {}, Pace pace = Pace::AtOnce);
     // The pixels that `paintChanges` would repaint, in the device's coordinates; nothing when it repaints them all.
     [[nodiscard]] std::optional<Box> changedPixels() const;
 
@@ -81,6 +86,7 @@ public:
     [[nodiscard]] bool savePicture(const Node& node, const std::string& path) const;
 
 private:
+    friend class Group;
     friend class Node;
 
     void paint(QPainter& painter, const Box& pixels, const Box& area, bool isFrame);
@@ -111,6 +117,8 @@ private:
     [[nodiscard]] std::optional<Box> hiddenByOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const;
     // Where a node has changed, in the pixels of the last frame.
     void repaint(const Box& pixels, bool isBelowTop = false);
+    // Where a node has come into a group that lies on the stage.
+    void grown() { hasGrown_ = true; }
     [[nodiscard]] bool repaintsAll() const { return repaintsAll_; }
 
     Size content_;
@@ -125,6 +133,11 @@ private:
     std::optional<Box> changed_;
     bool repaintsAll_ = true;
     bool isBuilt_ = false;  // Once the layers below are.
+    // The thread's time when the last frame was painted or left to the next, whether something has come onto the
+    // stage since the last painted one, and whether the frame before this one left its changes to it.
+    std::chrono::nanoseconds workSince_{};
+    bool hasGrown_ = false;
+    bool wasHeld_ = false;
     // Counts the changes to what the scenes show, and the times that the whole window has to be painted again.
     std::uint64_t sceneChanges_ = 0;
     std::uint64_t wholeRepaints_ = 0;

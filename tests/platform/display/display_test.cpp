@@ -3,6 +3,8 @@
 #include <QTextLayout>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <future>
 #include <thread>
 
@@ -168,6 +170,45 @@ TEST_F(Display, ABoxUnderAnotherIsPaintedOnlyAroundIt) {
     app.paint();
     EXPECT_EQ(app.frame()->pixel(320, 100), qRgb(255, 0, 0));
     expectBlend(app.frame()->pixel(320, 480));
+    EXPECT_EQ(*app.frame(), whole());
+}
+
+// Keeps the thread at work for longer than a frame may build before it paints.
+void workForAFrame() {
+    const auto threadTime = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    for (const auto start = threadTime(); threadTime() - start < 10ms;) {
+    }
+}
+
+TEST_F(Display, AFrameAfterMuchBuildingLeavesItsPaintingToTheNextAsTheWindowPacesThem) {
+    constexpr auto kPaced = ScreenDriver::Pictures::AsTheyArrive;
+    auto& box = layer.add<Rect>({200, 200}).fill({1, 0, 0}).setPosition(320, 480);
+    app.paint(kPaced);
+    const QImage shown = *app.frame();
+    workForAFrame();
+    auto& built = layer.add<Group>();
+    built.add<Rect>({100, 100}).fill({0, 0, 1}).setPosition(100, 100);
+    app.paint(kPaced);
+    EXPECT_EQ(*app.frame(), shown);
+    EXPECT_TRUE(stage().needsPaint());
+    // Two frames in a row never wait.
+    workForAFrame();
+    built.add<Rect>({100, 100}).fill({0, 1, 0}).setPosition(500, 800);
+    app.paint(kPaced);
+    EXPECT_EQ(app.frame()->pixel(100, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(*app.frame(), whole());
+    // Much work that brings nothing new onto the stage, as a box that moves, is shown at once, and so is a change
+    // after little work.
+    workForAFrame();
+    box.setX(420);
+    app.paint(kPaced);
+    built.add<Rect>({50, 50}).fill({1, 1, 1}).setPosition(320, 100);
+    app.paint(kPaced);
+    EXPECT_EQ(app.frame()->pixel(500, 480), qRgb(255, 0, 0));
     EXPECT_EQ(*app.frame(), whole());
 }
 
