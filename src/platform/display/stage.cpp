@@ -177,9 +177,10 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     const bool isLost = lost.width() > 0 && lost.height() > 0;
     const std::chrono::nanoseconds now = threadTime();
     const bool isBuilt = std::exchange(hasGrown_, false);
+    const bool wasHeld = std::exchange(wasHeld_, false);
     // The device still shows the last frame, which the next one then paints over. Two frames in a row never wait.
-    if (pace == Pace::AfterBuilding && isBuilt && isInvalidated_ && !isLost && !std::exchange(wasHeld_, false) &&
-        pixels == frame_ && now - workSince_ >= kMostWorkBeforePainting) {
+    if (pace == Pace::AfterBuilding && isBuilt && !wasHeld && isInvalidated_ && !isLost && pixels == frame_ &&
+        now - workSince_ >= kMostWorkBeforePainting) {
         wasHeld_ = true;
         workSince_ = now;
         onNeedsPaint();

@@ -187,28 +187,33 @@ void workForAFrame() {
 TEST_F(Display, AFrameAfterMuchBuildingLeavesItsPaintingToTheNextAsTheWindowPacesThem) {
     constexpr auto kPaced = ScreenDriver::Pictures::AsTheyArrive;
     auto& box = layer.add<Rect>({200, 200}).fill({1, 0, 0}).setPosition(320, 480);
-    app.paint(kPaced);
-    const QImage shown = *app.frame();
-    workForAFrame();
     auto& built = layer.add<Group>();
-    built.add<Rect>({100, 100}).fill({0, 0, 1}).setPosition(100, 100);
     app.paint(kPaced);
-    EXPECT_EQ(*app.frame(), shown);
-    EXPECT_TRUE(stage().needsPaint());
+    const auto expectLeftToTheNext = [&](Point place) {
+        const QImage shown = *app.frame();
+        workForAFrame();
+        built.add<Rect>({100, 100}).fill({0, 0, 1}).setPosition(place.x, place.y);
+        app.paint(kPaced);
+        EXPECT_EQ(*app.frame(), shown);
+        EXPECT_TRUE(stage().needsPaint());
+    };
+    expectLeftToTheNext({100, 100});
+    // A change after little work is shown at once, also where nothing has come onto the stage.
+    box.setX(420);
+    app.paint(kPaced);
+    EXPECT_EQ(app.frame()->pixel(100, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(app.frame()->pixel(500, 480), qRgb(255, 0, 0));
+    EXPECT_EQ(*app.frame(), whole());
+    expectLeftToTheNext({500, 100});
     // Two frames in a row never wait.
     workForAFrame();
     built.add<Rect>({100, 100}).fill({0, 1, 0}).setPosition(500, 800);
     app.paint(kPaced);
-    EXPECT_EQ(app.frame()->pixel(100, 100), qRgb(0, 0, 255));
     EXPECT_EQ(*app.frame(), whole());
-    // Much work that brings nothing new onto the stage, as a box that moves, is shown at once, and so is a change
-    // after little work.
+    // Much work that brings nothing new onto the stage, as a box that moves, is shown at once too.
     workForAFrame();
-    box.setX(420);
+    box.setX(320);
     app.paint(kPaced);
-    built.add<Rect>({50, 50}).fill({1, 1, 1}).setPosition(320, 100);
-    app.paint(kPaced);
-    EXPECT_EQ(app.frame()->pixel(500, 480), qRgb(255, 0, 0));
     EXPECT_EQ(*app.frame(), whole());
 }
 
