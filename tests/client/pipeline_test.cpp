@@ -78,6 +78,7 @@ TEST_F(Pipeline, AWrongSignatureChangesNothing) {
     const std::string before = QVG.saveFile.view().dump();
 
     wire.release("", HttpResponse{200, accountReply(kReplyDigest)});
+    settle();
     EXPECT_EQ(replies.at(0).error, (ApiError{403, "Invalid return signature."}));
     EXPECT_FALSE(replies.at(0).data);
     EXPECT_EQ(QVG.saveFile.view().dump(), before);
@@ -158,6 +159,7 @@ TEST_F(Pipeline, CancellingStopsTheRepeatTheWatchdogAndTheSpinner) {
     wire.hold("");
     const Lifetime request = API->get_person(lifetime, {.onFinish = [](auto&) { ADD_FAILURE(); }});
     wire.release("", HttpResponse{200, R"({"error": {"call_count": 41}})"});
+    settle();
     advance(10ms);
     EXPECT_TRUE(spinnerShows());
 

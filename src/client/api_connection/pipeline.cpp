@@ -78,7 +78,7 @@ void RequestPipeline::watchReachability(const Lifetime& attempt, const SharedReq
 }
 
 void RequestPipeline::receive(const SharedRequest& request, const HttpResponse& response) {
-    const auto reply = response.error ? std::nullopt : JsonValue::parse(response.body);
+    const auto& reply = response.json;
     if (reply && reply->view().isObject()) return syncCallCount(request, *reply);
     native().showAlert(kAttention, ApiError::network().message, {"OK"});
     complete(*request, {.error = ApiError::network()});

@@ -37,7 +37,8 @@ HttpRequest makeHttpRequest(const ApiCall& call) {
     HttpRequest request{.url = setup.API_URL + call.api_url,
                         .method = call.call_type,
                         .headers = {{"Content-Type", "application/json"}},
-                        .timeout = kTimeout};
+                        .timeout = kTimeout,
+                        .readsJson = true};
     if (takesBody(call.call_type)) {
         request.body = JsonView(fields).dump();
     } else {

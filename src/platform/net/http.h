@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/json.h"
 #include "platform/loop/clock.h"
 
 namespace tessavo {
@@ -25,6 +26,8 @@ struct HttpRequest {
     bool followRedirects = true;
     // A longer body makes the request fail.
     std::size_t maxBodyBytes = std::size_t{16} << 20;
+    // The reply's body is read as JSON beside the app's thread, into `HttpResponse::json`.
+    bool readsJson = false;
 };
 
 // What came of a request. Any HTTP status is a reply; `error` says why no whole reply came.
@@ -32,6 +35,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::optional<std::string> error;
+    // For a request that reads JSON: the body, where it is a JSON document.
+    std::optional<JsonValue> json;
 
     static HttpResponse failure(std::string reason) { return {.error = std::move(reason)}; }
 };

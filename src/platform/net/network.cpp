@@ -1,5 +1,9 @@
 #include "platform/net/network.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+#include <type_traits>
+
 #include "platform/device/files.h"
 #include "platform/loop/loop.h"
 
@@ -7,7 +11,8 @@ namespace tessavo {
 
 // Lets `start` begin the work of `exchange` and hands its first answer, or `timedOut`, to `callback`.
 template <class Result, class Listener, class Start>
-void Network::await(const Lifetime& exchange, Millis timeout, Result timedOut, Listener callback, Start start) {
+void Network::await(const Lifetime& exchange, Millis timeout, Result timedOut, Listener callback, Start start,
+                    bool readsJson) {
     if (!exchange.alive()) return;
     const auto finish = [exchange, callback](const Result& result) {
         if (!exchange.alive()) return;
@@ -17,8 +22,21 @@ void Network::await(const Lifetime& exchange, Millis timeout, Result timedOut, L
     loop().after(exchange, timeout, [finish, timedOut] { finish(timedOut); });
 
     const auto starting = std::make_shared<bool>(true);
-    start([this, exchange, finish, starting](const Result& result) {
+    start([this, exchange, finish, starting, readsJson](const Result& result) {
         if (!exchange.alive()) return;
+        if constexpr (std::is_same_v<Result, HttpResponse>) {
+            if (readsJson && !result.error) {
+                auto response = std::make_shared<HttpResponse>(result);
+                // An answer inside the call is no reply from the wire, and small.
+                if (*starting) {
+                    response->json = JsonValue::parse(response->body);
+                    loop().after(exchange, 0ms, [finish, response] { finish(*response); });
+                } else {
+                    deliver([finish, response] { finish(*response); }, readBeside(response));
+                }
+                return;
+            }
+        }
         if (*starting) {
             loop().after(exchange, 0ms, [finish, result] { finish(result); });
         } else {
@@ -43,9 +61,46 @@ void Network::letAnswersThrough() {
     for (const auto& answer : std::exchange(held_, {})) loop().dispatch(answer);
 }
 
-void Network::deliver(std::function<void()> answer) {
-    if (hold_) return held_.push_back(std::move(answer));
-    loop().dispatch(answer);
+void Network::deliver(std::function<void()> answer, std::optional<Job<bool>> reading) {
+    coming_.push_back({std::move(answer), std::move(reading)});
+    passOnRead();
+}
+
+void Network::passOnRead() {
+    while (!coming_.empty() && (!coming_.front().reading || coming_.front().reading->isReady())) {
+        // Taken off first, since the answer may deliver others.
+        std::function<void()> answer = std::move(coming_.front().answer);
+        coming_.pop_front();
+        if (hold_) {
+            held_.push_back(std::move(answer));
+        } else {
+            loop().dispatch(answer);
+        }
+    }
+}
+
+Job<bool> Network::readBeside(std::shared_ptr<HttpResponse> response) {
+    // The reply is the job's alone until it is done, and the app's thread hears of that as an event of its own. The
+    // job is the toolkit's pool's, which never drops one, while the threads of the app's own forget theirs when the
+    // stage ends.
+    Job<bool> reading(
+        [response = std::move(response)] {
+            response->json = JsonValue::parse(response->body);
+            return true;
+        },
+        Queue::None);
+    QThreadPool::globalInstance()->start([reading, network = std::weak_ptr(self_)] {
+        reading.get();
+        if (auto* app = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                app,
+                [network] {
+                    if (const auto alive = network.lock()) (*alive)->passOnRead();
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    return reading;
 }
 
 Lifetime Network::beginExchange(const Lifetime& owner) {
@@ -56,13 +111,16 @@ Lifetime Network::beginExchange(const Lifetime& owner) {
 
 Lifetime Network::request(const Lifetime& owner, const HttpRequest& request, Callback<const HttpResponse&> onResponse) {
     Lifetime exchange = beginExchange(owner);
-    await(exchange, request.timeout, HttpResponse::failure("Timed out"), std::move(onResponse), [&](auto answer) {
-        if (isWebAddress(request.url)) {
-            transport_->send(exchange, request, std::move(answer));
-        } else {
-            answer(HttpResponse::failure("Not an http or https address"));
-        }
-    });
+    await(
+        exchange, request.timeout, HttpResponse::failure("Timed out"), std::move(onResponse),
+        [&](auto answer) {
+            if (isWebAddress(request.url)) {
+                transport_->send(exchange, request, std::move(answer));
+            } else {
+                answer(HttpResponse::failure("Not an http or https address"));
+            }
+        },
+        request.readsJson);
     return exchange;
 }
 

@@ -87,11 +87,11 @@ protected:
 };
 
 TEST_F(NetworkTest, AnyStatusIsAReplyAndRedirectsAreFollowedOnRequest) {
-    EXPECT_THAT(fetch({.url = url("/missing")}), FieldsAre(404, "gone", std::nullopt));
-    EXPECT_THAT(fetch({.url = url("/denied")}), FieldsAre(401, "who?", std::nullopt));
-    EXPECT_THAT(fetch({.url = url("/broken")}), FieldsAre(500, "oops", std::nullopt));
-    EXPECT_THAT(fetch({.url = url("/moved")}), FieldsAre(200, "hello", std::nullopt));
-    EXPECT_THAT(fetch({.url = url("/moved"), .followRedirects = false}), FieldsAre(302, "", std::nullopt));
+    EXPECT_THAT(fetch({.url = url("/missing")}), FieldsAre(404, "gone", std::nullopt, _));
+    EXPECT_THAT(fetch({.url = url("/denied")}), FieldsAre(401, "who?", std::nullopt, _));
+    EXPECT_THAT(fetch({.url = url("/broken")}), FieldsAre(500, "oops", std::nullopt, _));
+    EXPECT_THAT(fetch({.url = url("/moved")}), FieldsAre(200, "hello", std::nullopt, _));
+    EXPECT_THAT(fetch({.url = url("/moved"), .followRedirects = false}), FieldsAre(302, "", std::nullopt, _));
     EXPECT_EQ(fetch({.url = url("/long")}).body.size(), 300'000);
 }
 
@@ -262,6 +262,40 @@ TEST_F(NetworkTest, TheProbeTellsWhetherSomeoneListens) {
     }
     EXPECT_THAT(results, ElementsAre(true, false));
     EXPECT_EQ(Endpoint::parse("example.org"), (Endpoint{"example.org", 80}));
+}
+
+TEST_F(NetworkTest, AJsonReplyIsReadBesideTheAppsThread) {
+    std::string numbers = "[0";
+    for (int i = 1; i < 100'000; ++i) numbers += "," + std::to_string(i);
+    pages["/json"] = reply("200 OK", numbers + "]");
+    const HttpResponse json = fetch({.url = url("/json"), .readsJson = true});
+    ASSERT_TRUE(json.json);
+    EXPECT_EQ(json.json->view().at(99'999).integer(), 99'999);
+    EXPECT_EQ(json.body, numbers + "]");
+    EXPECT_THAT(fetch({.url = url("/ok"), .readsJson = true}), FieldsAre(200, "hello", std::nullopt, Eq(std::nullopt)));
+    EXPECT_THAT(fetch({.url = url("/json")}).json, Eq(std::nullopt));
+}
+
+// The answers that come while a body is read wait for it.
+TEST(NetworkReading, AnswersComeInTheOrderOfTheirRepliesWhateverTheReadingTakes) {
+    ManualClock clock{0};
+    Loop events{clock};
+    auto transport = std::make_unique<Wire>();
+    Wire& wire = *transport;
+    Network net(std::move(transport));
+    OwnedLifetime owner;
+    wire.hold("");
+    std::vector<std::string> answers;
+    net.request(owner, {.url = "http://127.0.0.1:9/read", .readsJson = true},
+                [&](const HttpResponse& response) { answers.push_back(response.json ? "read" : "not read"); });
+    net.request(owner, {.url = "http://127.0.0.1:9/plain"},
+                [&](const HttpResponse& response) { answers.push_back(response.body); });
+    std::string numbers = "[0";
+    for (int i = 1; i < 300'000; ++i) numbers += "," + std::to_string(i);
+    wire.release("/read", HttpResponse{.status = 200, .body = numbers + "]"});
+    wire.release("/plain", HttpResponse{.status = 200, .body = "plain"});
+    awaitReplies();
+    EXPECT_THAT(answers, ElementsAre("read", "plain"));
 }
 
 TEST(Digest, IsLowerCaseHexadecimal) {
