@@ -28,6 +28,8 @@ Canvas canvasFor(QPainter& painter, const Box& area, const Box& pixels) {
 constexpr double kLeastBackdropShare = 0.5;
 // Where less of what a picture of the scene shows has changed, that part is painted again into it.
 constexpr double kMostMendedShare = 0.5;
+// A picture of a scene under a cover that hides it whole is painted in so many shares of its rows, one for each frame.
+constexpr int kBackdropShares = 3;
 // So much of the app's thread's time since the frame before, of a frame's 8 ms at 120 Hz, leaves the painting of what
 // it has built to the next frame.
 constexpr std::chrono::nanoseconds kMostWorkBeforePainting = std::chrono::milliseconds(2);
@@ -356,10 +358,13 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
             : backdrop_->above
                 ? parts == backdrop_->parts + 1 && &sceneLayer_.child(backdrop_->parts) == backdrop_->above
                 : parts == backdrop_->parts && backdrop_->topSceneChanges == topSceneChanges_;
-        // A topmost part that hides the scene in this frame, such as a veil that has not begun to lift, leaves it
-        // for a frame that shows it.
-        if (isSame && backdrop_->above && hidesScene()) return nullptr;
-        if (isSame && readyBackdrop(pixels)) return &backdrop_->picture;
+        // A topmost part that hides the scene in this frame, such as a veil that has not begun to lift, leaves the
+        // picture for a frame that shows it, but for a third more of its rows.
+        if (isSame && backdrop_->above && hidesScene()) {
+            if (readyBackdrop(pixels, backdrop_->pixels.height() / kBackdropShares)) return nullptr;
+        } else if (isSame && readyBackdrop(pixels)) {
+            return &backdrop_->picture;
+        }
     }
     if (backdrop_) sparePicture_->picture = std::move(backdrop_->picture);
     backdrop_.reset();
@@ -368,9 +373,9 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     // overlays below the lowest one that has changed in the last two frames, where the whole scene has stayed as it
     // was. What has just changed often goes on changing, such as a page that has started to zoom.
     // A scene that has just changed after it had stayed as it was, under a topmost part that hides it whole, such as
-    // one built under the veil of a change of scenes, is painted into the picture at once, its upper half in this
-    // frame, which shows only what lies over it and mostly has built the scene, and the rest in the frame that begins
-    // to lift that, which mostly has the scene's first replies to read.
+    // one built under the veil of a change of scenes, is painted into the picture at once, its upper third in this
+    // frame, which shows only what lies over it and mostly has read the scene's first replies, a third more in each
+    // frame that the veil still hides it whole, and the rest in the frame that begins to lift that.
     const auto size = [](const Box& box) { return box.width() * box.height(); };
     const std::size_t below = isTopChanging ? 0 : std::min({changedOverlay, changedOverlayBefore, overlays});
     const bool isUnderCover = isTopChanging && changesTwoBefore == changesBefore && hidesScene();
@@ -397,13 +402,13 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     for (std::size_t i = 0; i < below; ++i) backdrop->overlays.push_back(&overlayLayer_.child(i));
     // What changes while it is painted is noted on it.
     backdrop_ = std::move(backdrop);
-    backdrop_->paintedRows = isUnderCover ? whole.height() / 2 : whole.height();
+    backdrop_->paintedRows = isUnderCover ? whole.height() / kBackdropShares : whole.height();
     paintBackdrop(picture, {whole.left(), whole.top(), whole.width(), backdrop_->paintedRows});
     backdrop_->picture = std::move(picture);
     return isUnderCover ? nullptr : &backdrop_->picture;
 }
 
-bool Stage::readyBackdrop(const Box& pixels) {
+bool Stage::readyBackdrop(const Box& pixels, std::optional<int> rows) {
     Backdrop& backdrop = *backdrop_;
     const QRect& whole = backdrop.pixels;
     if (backdrop.sceneChanges != sceneChanges_) {
@@ -415,10 +420,10 @@ bool Stage::readyBackdrop(const Box& pixels) {
         backdrop.sceneChanges = sceneChanges_;
         if (!part.isEmpty()) paintBackdrop(backdrop.picture, part);
     }
-    if (backdrop.paintedRows < whole.height()) {
-        const QRect rest(whole.left(), whole.top() + backdrop.paintedRows, whole.width(),
-                         whole.height() - backdrop.paintedRows);
-        backdrop.paintedRows = whole.height();
+    const int end = std::min(whole.height(), rows ? backdrop.paintedRows + *rows : whole.height());
+    if (backdrop.paintedRows < end) {
+        const QRect rest(whole.left(), whole.top() + backdrop.paintedRows, whole.width(), end - backdrop.paintedRows);
+        backdrop.paintedRows = end;
         paintBackdrop(backdrop.picture, rest);
     }
     return true;

@@ -99,9 +99,9 @@ private:
     // scenes' layer, or all but its topmost part, and the overlays below those that have changed lately. Made anew
     // where something in it has changed; nothing where it is not worth it.
     const QImage* backdropFor(QPainter& painter, const Box& pixels, const Canvas& canvas);
-    // Paints what is left of the picture, and again what has changed in it since it was painted, where that is not
-    // much of the frame; false where it is.
-    bool readyBackdrop(const Box& pixels);
+    // Paints again what has changed in the picture since it was painted, where that is not much of the frame, and its
+    // rows that are still to be painted, or as many of them as `rows`; false where much has changed.
+    bool readyBackdrop(const Box& pixels, std::optional<int> rows = std::nullopt);
     // Paints `part` of the picture, in the frame's pixels, as the backdrop shows it.
     void paintBackdrop(QImage& picture, const QRect& part) const;
     // What lies below the overlays from `first` up to `end`, painted by `paintBelow` only around what they hide, and
