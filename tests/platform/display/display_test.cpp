@@ -736,56 +736,38 @@ TEST_F(Display, WhatIsBuiltUnderAWholeVeilShowsAsItLifts) {
 }
 
 // A new scene built under a veil that hides the old one whole, in the frame in which the veil changes, is painted
-// into the picture under it over several frames; the veil's first frames show all of it, and what changes meanwhile.
+// into the picture under it over several frames; the veil's first frames show all of it, and what changes meanwhile,
+// also where the veil hides the new scene for some frames before it lifts.
 TEST_F(Display, ANewSceneUnderAWholeVeilShowsWholeAsItLifts) {
-    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
-    auto& veil = stage().sceneLayer().add<Rect>({640, 960});
-    veil.fill(kBlack).setPosition(320, 480);
-    app.paint();
-    stage().invalidate();
-    app.paint();
-    layer.cleanChildren();
-    layer.add<Rect>({640, 960}).fill({0.3, 0.2, 0.1}).setPosition(320, 480);
-    // Across the middle of the screen, where the picture's two halves meet.
-    auto& built = layer.add<Rect>({200, 300});
-    built.fill({1, 0, 0}).setPosition(320, 480);
-    veil.fill({0, 0, 0.02});
-    veil.to({.alpha = 0, .time = 400ms});
-    for (int step = 0; step < 6; ++step) {
-        SCOPED_TRACE(step);
-        if (step == 2) built.setX(250);
+    for (const int waits : {0, 3}) {
+        SCOPED_TRACE(waits);
+        layer.cleanChildren();
+        layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+        auto& veil = stage().sceneLayer().add<Rect>({640, 960});
+        veil.fill(kBlack).setPosition(320, 480);
         app.paint();
-        EXPECT_EQ(*app.frame(), whole());
-        app.advance(50ms);
-    }
-}
-
-// The same for a veil that hides the new scene for some frames before it lifts, while the scene changes across the
-// parts of the picture that are painted in each of them.
-TEST_F(Display, ANewSceneUnderAVeilThatWaitsShowsWholeAsItLifts) {
-    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
-    auto& veil = stage().sceneLayer().add<Rect>({640, 960});
-    veil.fill(kBlack).setPosition(320, 480);
-    app.paint();
-    stage().invalidate();
-    app.paint();
-    layer.cleanChildren();
-    layer.add<Rect>({640, 960}).fill({0.3, 0.2, 0.1}).setPosition(320, 480);
-    auto& built = layer.add<Rect>({200, 100});
-    built.fill({1, 0, 0}).setPosition(320, 450);
-    veil.fill({0, 0, 0.02});
-    for (const double y : {150, 800, 450}) {
-        SCOPED_TRACE(y);
+        stage().invalidate();
         app.paint();
-        EXPECT_EQ(*app.frame(), whole());
-        built.setY(y);
-    }
-    veil.to({.alpha = 0, .time = 400ms});
-    for (int step = 0; step < 5; ++step) {
-        SCOPED_TRACE(step);
-        app.paint();
-        EXPECT_EQ(*app.frame(), whole());
-        app.advance(50ms);
+        layer.cleanChildren();
+        layer.add<Rect>({640, 960}).fill({0.3, 0.2, 0.1}).setPosition(320, 480);
+        // Across the middle of the screen, over each of the parts in which the picture is painted.
+        auto& built = layer.add<Rect>({200, 400});
+        built.fill({1, 0, 0}).setPosition(320, 480);
+        veil.fill({0, 0, 0.02});
+        for (int step = 0; step < waits; ++step) {
+            app.paint();
+            EXPECT_EQ(*app.frame(), whole());
+            built.setY(step % 2 == 0 ? 150 : 800);
+        }
+        veil.to({.alpha = 0, .time = 400ms});
+        for (int step = 0; step < 6; ++step) {
+            SCOPED_TRACE(step);
+            if (step == 2) built.setX(250);
+            app.paint();
+            EXPECT_EQ(*app.frame(), whole());
+            app.advance(50ms);
+        }
+        veil.clean();
     }
 }
 
