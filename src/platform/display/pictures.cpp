@@ -321,16 +321,35 @@ bool isStretchedAsPainted(Size pixels) {
     return pixels.width * pixels.height > kMostResampledPixels;
 }
 
+// A mirrored look of a picture whose plain look is kept or read ahead, as that of a shape that was flipped after it was
+// given its picture: the mirroring is all that tells them apart, unless something that is worked out from the pixels
+// around each one follows it.
+std::optional<QImage> mirroredFromPlain(const ImageFill& image, std::int64_t version, const PictureLook& look) {
+    if ((!look.flipX && !look.flipY) || look.cornerRadius > 0 || image.blur * look.pixelScale > 1) return std::nullopt;
+    PictureLook plain = look;
+    plain.flipX = plain.flipY = false;
+    const QString key = keyOf(image, version, plain);
+    if (const QImage* cached = library().prepared.object(key)) return cached->mirrored(look.flipX, look.flipY);
+    const auto guessed = library().ahead.find(key);
+    if (guessed == library().ahead.end()) return std::nullopt;
+    return guessed->second.picture.get().mirrored(look.flipX, look.flipY);
+}
+
 std::optional<QImage> preparedPicture(const ImageFill& image, std::int64_t version, const PictureLook& look) {
     const QString key = keyOf(image, version, look);
     if (const QImage* cached = library().prepared.object(key)) return *cached;
     if (library().preparing.contains(key)) return takeIfPrepared(key);
     auto& ahead = library().ahead;
     const auto guessed = ahead.find(key);
-    QImage picture = guessed != ahead.end()
-                         ? guessed->second.picture.get()
-                         : finish(sourceOf(image, version, look, Start::WhenNeeded).get(), image, look);
-    if (guessed != ahead.end()) ahead.erase(guessed);
+    QImage picture;
+    if (guessed != ahead.end()) {
+        picture = guessed->second.picture.get();
+        ahead.erase(guessed);
+    } else if (auto mirrored = mirroredFromPlain(image, version, look)) {
+        picture = *std::move(mirrored);
+    } else {
+        picture = finish(sourceOf(image, version, look, Start::WhenNeeded).get(), image, look);
+    }
     keep(key, picture);
     return picture;
 }

@@ -241,11 +241,19 @@ TEST_F(Display, APictureIsFlippedAndCutRoundWhateverItsFileIsCalled) {
     layer.add<Circle>({100}).fillImage(download).setScale(-1, 1).setPosition(400, 100);
     layer.add<Rect>({200, 200}).fillImage(download).setRotation(180).setPosition(100, 400);
 
+    // Flipped after it was given its picture, or before.
+    layer.add<Rect>({100, 100}).fillImage(download).tint({0.5, 1, 0.8}).setScale(-1, 1).setPosition(160, 750);
+    auto& flipped = layer.add<Rect>({100, 100});
+    flipped.setScale(-1, 1);
+    flipped.fillImage(download).tint({0.5, 1, 0.8}).setPosition(480, 750);
+
     const QImage screen = picture();
     EXPECT_GT(qRed(screen.pixel(30, 100)), 240);
     EXPECT_EQ(screen.pixel(10, 10), qRgb(0, 0, 0));
     EXPECT_GT(qBlue(screen.pixel(330, 100)), 240);
     EXPECT_GT(qBlue(screen.pixel(10, 310)), 240);
+    EXPECT_GT(qBlue(screen.pixel(130, 750)), 200);
+    EXPECT_EQ(screen.copy(110, 700, 100, 100), screen.copy(430, 700, 100, 100));
 }
 
 // Resampling it would hold up a frame, so the frame leaves it out and owes the next one.
