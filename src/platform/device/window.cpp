@@ -93,9 +93,10 @@ void Window::paintEvent(QPaintEvent* event) {
                                       : Matrix{density, 0, 0, density}.map(Box{1.0 * beyond.left(), 1.0 * beyond.top(),
                                                                                1.0 * beyond.left() + beyond.width(),
                                                                                1.0 * beyond.top() + beyond.height()});
-    stage().paintChanges(painter, Matrix{density, 0, 0, density}.map(box), lost, Stage::Pace::AfterBuilding);
+    const bool isPainted =
+        stage().paintChanges(painter, Matrix{density, 0, 0, density}.map(box), lost, Stage::Pace::AfterBuilding);
     placeInputMethod();
-    qCDebug(frames, "frame painted");
+    if (isPainted) qCDebug(frames, "frame painted");
     // The frame reaches the screen once this returns.
     if (afterFirstFrame_) QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, {}));
 }
