@@ -86,6 +86,7 @@ struct Group::Layer {
     // Cleared beside the app's thread.
     std::optional<Job<Blank>> blank;
     std::uint64_t paintedDirectlyUntil = 0;  // The last frame of the zoom that paints the group directly.
+    bool isBlankLate = false;                // Its clear picture was not ready for the zoom's first frame.
     std::shared_ptr<QImage> memory;          // What the picture lies on.
     QImage picture;
     Box area;  // In the group's own coordinates.
@@ -269,16 +270,20 @@ bool Group::drawLayer(const Canvas& canvas) const {
     if (!canvas.isFrame && (!layer_ || layer_->picture.isNull())) return false;
     // The zoom's first frame, which mostly is the one that builds the group, paints it from a clear picture where one
     // is ready, such as on what the last zoomed group let go, unless the group starts so small that painting it
-    // directly costs less. Where none is ready, the first two frames paint it directly while one is cleared beside the
-    // app's thread, as the system takes milliseconds to hand over the memory for a new one.
+    // directly costs less. Where none is ready, the first frame paints it directly while one is cleared beside the
+    // app's thread, as the system takes milliseconds to hand over the memory for a new one, and so does the second
+    // where that is still not ready.
     const std::uint64_t frame = Stage::current().frames();
     if (!layer_) layer_ = std::make_unique<Layer>();
     if (layer_->picture.isNull() && !layer_->blank) {
         layer_->blank = blankOfSize(pixels);
         const bool startsSmall = std::abs(xScale() * yScale()) < kLargestDirectStart;
         layer_->paintedDirectlyUntil = !layer_->blank->isReady() ? frame + 1 : startsSmall ? frame : 0;
+        layer_->isBlankLate = !layer_->blank->isReady();
     }
-    if (frame <= layer_->paintedDirectlyUntil) return false;
+    const bool isBlankNowReady =
+        layer_->isBlankLate && frame == layer_->paintedDirectlyUntil && layer_->blank && layer_->blank->isReady();
+    if (frame <= layer_->paintedDirectlyUntil && !isBlankNowReady) return false;
     const std::uint64_t arrivals = Stage::current().arrivals();
     // The scale at rest is worked out from the frame's, so it may differ in its last digits from one frame to the next.
     const auto isNear = [](double one, double other) { return std::abs(one - other) <= 1e-9 * std::abs(other); };
