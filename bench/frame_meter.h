@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <ctime>
 #include <vector>
 
 #include "platform/display/stage.h"
+#include "platform/loop/clock.h"
 #include "support/screen_driver.h"
 #include "table.h"
 
@@ -40,11 +40,7 @@ private:
     }
 
     // Leaves out the waits for the sample server, during which a window would be free to paint.
-    static Duration threadTime() {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-    }
+    static Duration threadTime() { return threadWorkTime(); }
 
     ScreenDriver& app_;
     std::vector<double>& times_;

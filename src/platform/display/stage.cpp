@@ -2,13 +2,13 @@
 
 #include <QImage>
 #include <algorithm>
-#include <ctime>
 #include <tuple>
 #include <vector>
 
 #include "platform/display/bands.h"
 #include "platform/display/canvas.h"
 #include "platform/display/pictures.h"
+#include "platform/loop/clock.h"
 #include "platform/loop/loop.h"
 #include "platform/loop/workers.h"
 
@@ -33,13 +33,6 @@ constexpr int kBackdropShares = 3;
 // So much of the app's thread's time since the frame before, of a frame's 8 ms at 120 Hz, leaves the painting of what
 // it has built to the next frame.
 constexpr std::chrono::nanoseconds kMostWorkBeforePainting = std::chrono::milliseconds(2);
-
-// The time that the app's thread has been at work, which leaves out the times that it waits.
-std::chrono::nanoseconds threadTime() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
 
 }  // namespace
 
@@ -177,7 +170,7 @@ void Stage::paint(QPainter& painter, const Box& pixels) {
 
 bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, Pace pace) {
     const bool isLost = lost.width() > 0 && lost.height() > 0;
-    const std::chrono::nanoseconds now = threadTime();
+    const std::chrono::nanoseconds now = threadWorkTime();
     const bool isBuilt = std::exchange(hasGrown_, false);
     const bool wasHeld = std::exchange(wasHeld_, false);
     // The device still shows the last frame, which the next one then paints over. Two frames in a row never wait.
@@ -204,7 +197,7 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     } else {
         isInvalidated_ = false;
     }
-    workSince_ = threadTime();
+    workSince_ = threadWorkTime();
     return true;
 }
 

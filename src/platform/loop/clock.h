@@ -2,11 +2,19 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 
 namespace tessavo {
 
 using namespace std::chrono_literals;  // NOLINT(google-global-names-in-headers): timings read best as `300ms`.
 using Millis = std::chrono::milliseconds;
+
+// The time that the calling thread has been at work, which leaves out the times that it waits.
+inline std::chrono::nanoseconds threadWorkTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 // Where the loop gets its time from.
 class Clock {

@@ -24,24 +24,18 @@ void Network::await(const Lifetime& exchange, Millis timeout, Result timedOut, L
     const auto starting = std::make_shared<bool>(true);
     start([this, exchange, finish, starting, readsJson](const Result& result) {
         if (!exchange.alive()) return;
+        // Ending the exchange may destroy this function object, so the event holds a copy.
+        const auto answer = std::make_shared<Result>(result);
+        std::optional<Job<bool>> reading;
         if constexpr (std::is_same_v<Result, HttpResponse>) {
-            if (readsJson && !result.error) {
-                auto response = std::make_shared<HttpResponse>(result);
-                // An answer inside the call is no reply from the wire, and small.
-                if (*starting) {
-                    response->json = JsonValue::parse(response->body);
-                    loop().after(exchange, 0ms, [finish, response] { finish(*response); });
-                } else {
-                    deliver([finish, response] { finish(*response); }, readBeside(response));
-                }
-                return;
-            }
+            // An answer inside the call is no reply from the wire, and small.
+            if (readsJson && !result.error && *starting) answer->json = JsonValue::parse(answer->body);
+            if (readsJson && !result.error && !*starting) reading = readBeside(answer);
         }
         if (*starting) {
-            loop().after(exchange, 0ms, [finish, result] { finish(result); });
+            loop().after(exchange, 0ms, [finish, answer] { finish(*answer); });
         } else {
-            // Ending the exchange may destroy this function object, so the event holds a copy.
-            deliver([finish, result] { finish(result); });
+            deliver([finish, answer] { finish(*answer); }, std::move(reading));
         }
     });
     *starting = false;

@@ -3,8 +3,6 @@
 #include <QTextLayout>
 #include <array>
 #include <atomic>
-#include <chrono>
-#include <ctime>
 #include <future>
 #include <thread>
 
@@ -14,6 +12,7 @@
 #include "platform/display/outlines.h"
 #include "platform/display/scenes.h"
 #include "platform/display/table_view.h"
+#include "platform/loop/clock.h"
 #include "platform/loop/workers.h"
 #include "support/screen_driver.h"
 
@@ -175,12 +174,7 @@ TEST_F(Display, ABoxUnderAnotherIsPaintedOnlyAroundIt) {
 
 // Keeps the thread at work for longer than a frame may build before it paints.
 void workForAFrame() {
-    const auto threadTime = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-    };
-    for (const auto start = threadTime(); threadTime() - start < 10ms;) {
+    for (const auto start = threadWorkTime(); threadWorkTime() - start < 10ms;) {
     }
 }
 

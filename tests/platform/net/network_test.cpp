@@ -25,6 +25,13 @@ namespace {
 
 using namespace testing;
 
+// A JSON array of the numbers from 0 up to `count`, long enough to take a while to read.
+std::string numbers(int count) {
+    std::string array = "[0";
+    for (int i = 1; i < count; ++i) array += "," + std::to_string(i);
+    return array + "]";
+}
+
 std::string reply(const std::string& status, const std::string& body) {
     return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\n\r\n" + body;
@@ -265,13 +272,11 @@ TEST_F(NetworkTest, TheProbeTellsWhetherSomeoneListens) {
 }
 
 TEST_F(NetworkTest, AJsonReplyIsReadBesideTheAppsThread) {
-    std::string numbers = "[0";
-    for (int i = 1; i < 100'000; ++i) numbers += "," + std::to_string(i);
-    pages["/json"] = reply("200 OK", numbers + "]");
+    pages["/json"] = reply("200 OK", numbers(100'000));
     const HttpResponse json = fetch({.url = url("/json"), .readsJson = true});
     ASSERT_TRUE(json.json);
     EXPECT_EQ(json.json->view().at(99'999).integer(), 99'999);
-    EXPECT_EQ(json.body, numbers + "]");
+    EXPECT_EQ(json.body, numbers(100'000));
     EXPECT_THAT(fetch({.url = url("/ok"), .readsJson = true}), FieldsAre(200, "hello", std::nullopt, Eq(std::nullopt)));
     EXPECT_THAT(fetch({.url = url("/json")}).json, Eq(std::nullopt));
 }
@@ -290,9 +295,7 @@ TEST(NetworkReading, AnswersComeInTheOrderOfTheirRepliesWhateverTheReadingTakes)
                 [&](const HttpResponse& response) { answers.push_back(response.json ? "read" : "not read"); });
     net.request(owner, {.url = "http://127.0.0.1:9/plain"},
                 [&](const HttpResponse& response) { answers.push_back(response.body); });
-    std::string numbers = "[0";
-    for (int i = 1; i < 300'000; ++i) numbers += "," + std::to_string(i);
-    wire.release("/read", HttpResponse{.status = 200, .body = numbers + "]"});
+    wire.release("/read", HttpResponse{.status = 200, .body = numbers(300'000)});
     wire.release("/plain", HttpResponse{.status = 200, .body = "plain"});
     awaitReplies();
     EXPECT_THAT(answers, ElementsAre("read", "plain"));
