@@ -18,6 +18,8 @@ class FrameMeter {
 public:
     FrameMeter(ScreenDriver& app, std::vector<double>& times) : app_(app), times_(times) {
         app.paint();
+        // As after a moment at rest, which the steps before have not painted.
+        stage().awaitSparePictures();
         lastFrame_ = threadTime();
         app.onPause = [this] { paintIfChanged(); };
     }

@@ -99,7 +99,9 @@ void Node::damage() const {
         top = above;
     }
     if (top != &stage.root_) return;
-    if (const auto pixels = changed->reach(stage.toFrame_ * changed->screenMatrix())) stage.repaint(*pixels, isInScene);
+    const Node* overlay = layer == &stage.overlayLayer_ ? part : nullptr;
+    if (const auto pixels = changed->reach(stage.toFrame_ * changed->screenMatrix()))
+        stage.repaint(*pixels, isInScene, overlay);
 }
 
 Box Node::paintedBounds() const {

@@ -515,6 +515,18 @@ void copyInBands(const Canvas& canvas, QPoint corner, const QImage& picture, con
     });
 }
 
+void copyPixels(const QImage& from, const QRect& part, QImage& to) {
+    const int depth = from.depth() / 8;
+    const auto length = static_cast<std::size_t>(part.width() * depth);
+    uchar* const bits = to.bits();
+    inBands(part.height(), 1.0 * part.width() * part.height(), kPixelsPerThread, [&](int first, int end) {
+        for (int row = first; row < end; ++row) {
+            std::memcpy(bits + row * to.bytesPerLine(), from.constScanLine(part.top() + row) + part.left() * depth,
+                        length);
+        }
+    });
+}
+
 void stretchPicture(const Canvas& canvas, const Box& area, const QImage& picture) {
     constexpr int kRunsPerRow = 3;  // The row and its two soft ends.
     const auto stretch = [&](QPainter& painter, QRect) { painter.drawImage(toQt(area), picture); };

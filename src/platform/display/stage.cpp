@@ -1,6 +1,7 @@
 #include "platform/display/stage.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -34,6 +35,13 @@ constexpr int kBackdropShares = 3;
 // it has built to the next frame.
 constexpr std::chrono::nanoseconds kMostWorkBeforePainting = std::chrono::milliseconds(2);
 
+// The picture that the painter paints on, where it paints its pixels as they are.
+const QImage* deviceImage(const QPainter& painter) {
+    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1) return nullptr;
+    return static_cast<const QImage*>(device);
+}
+
 }  // namespace
 
 struct Stage::Backdrop {
@@ -57,6 +65,23 @@ struct Stage::SparePicture {
     QImage picture;
     std::optional<Job<QImage>> ready;
 
+    static Job<QImage> blank(QSize size, QImage::Format format) {
+        return Job<QImage>(
+            [size, format] {
+                QImage made(size, format);
+                made.fill(0);
+                return made;
+            },
+            Queue::Last);
+    }
+
+    // Has one of that size made ready, unless it is.
+    void prepare(QSize size, QImage::Format format) {
+        if (picture.size() == size && picture.format() == format) return;
+        picture = {};
+        if (!ready) ready.emplace(blank(size, format));
+    }
+
     // Nothing while one of that size is being made ready.
     QImage take(QSize size, QImage::Format format) {
         const auto fits = [&](const QImage& spare) { return spare.size() == size && spare.format() == format; };
@@ -67,15 +92,7 @@ struct Stage::SparePicture {
             QImage made = std::exchange(ready, std::nullopt)->get();
             if (fits(made)) return made;
         }
-        if (!ready) {
-            ready.emplace(
-                [size, format] {
-                    QImage made(size, format);
-                    made.fill(0);
-                    return made;
-                },
-                Queue::Last);
-        }
+        if (!ready) ready.emplace(blank(size, format));
         return {};
     }
 };
@@ -122,10 +139,15 @@ void Stage::invalidate() {
     if (isNews) onNeedsPaint();
 }
 
-void Stage::repaint(const Box& pixels, bool isBelowTop) {
+void Stage::repaint(const Box& pixels, bool isBelowTop, const Node* overlay) {
     const Box area = pixels.intersected(frame_);
     if (area.width() <= 0 || area.height() <= 0) return;
-    if (isBelowTop && backdrop_) backdrop_->changed = backdrop_->changed ? backdrop_->changed->united(area) : area;
+    const auto note = [&](std::optional<Box>& changed, const std::vector<const Node*>& overlays) {
+        if (isBelowTop || (overlay && std::ranges::find(overlays, overlay) != overlays.end()))
+            changed = changed ? changed->united(area) : area;
+    };
+    if (backdrop_) note(backdrop_->changed, backdrop_->overlays);
+    if (onDevice_) note(changedOnDevice_, onDevice_->overlays);
     const bool wasInvalidated = std::exchange(isInvalidated_, true);
     if (changed_ && changed_->contains(area)) {
         if (!wasInvalidated) onNeedsPaint();
@@ -162,6 +184,10 @@ void Stage::awaitPictures() {
     tessavo::awaitPictures();
     // As when they arrive on their own: the frames that left them out repainted only a part of the window.
     if (wasWaiting && exists()) current().picturesArrived();
+}
+
+void Stage::awaitSparePictures() const {
+    if (sparePicture_->ready) sparePicture_->ready->get();
 }
 
 void Stage::paint(QPainter& painter, const Box& pixels) {
@@ -241,7 +267,14 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
         backdrop_.reset();
         *sparePicture_ = {};
     }
-    if (isFrame) onDevice_ = isShowing(systemLayer_) ? std::nullopt : std::optional(std::move(painted));
+    if (!isFrame) return;
+    onDevice_ = isShowing(systemLayer_) ? std::nullopt : std::optional(std::move(painted));
+    changedOnDevice_.reset();
+    // Over a page, whatever comes next, such as a pop-up, is mostly painted over a picture of it, which then costs a
+    // copy of the device, on memory made ready meanwhile.
+    const QImage* device = deviceImage(painter);
+    if (onDevice_ && !backdrop_ && device && isShowing(overlayLayer_))
+        sparePicture_->prepare(snapped(pixels, pixels).size(), device->format());
 }
 
 bool Stage::isShowing(const Group& layer) {
@@ -337,13 +370,14 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     };
     const std::size_t overlays = overlayLayer_.numChildren();
     const auto showsOverlays = [&](const std::vector<const Node*>& shown) {
-        if (shown.size() > overlays || changedOverlay < shown.size()) return false;
+        if (shown.size() > overlays) return false;
         for (std::size_t i = 0; i < shown.size(); ++i) {
             if (&overlayLayer_.child(i) != shown[i]) return false;
         }
         return true;
     };
-    if (backdrop_ && backdrop_->frame == pixels && backdrop_->wholeRepaints == wholeRepaints_) {
+    if ((backdrop_ || (isOverScene && backdropFromDevice(painter, pixels, canvas))) && backdrop_->frame == pixels &&
+        backdrop_->wholeRepaints == wholeRepaints_) {
         const bool isSame =
             !backdrop_->overlays.empty()
                 ? parts == backdrop_->parts && backdrop_->topSceneChanges == topSceneChanges_ &&
@@ -404,7 +438,7 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
 bool Stage::readyBackdrop(const Box& pixels, std::optional<int> rows) {
     Backdrop& backdrop = *backdrop_;
     const QRect& whole = backdrop.pixels;
-    if (backdrop.sceneChanges != sceneChanges_) {
+    if (backdrop.sceneChanges != sceneChanges_ || backdrop.changed) {
         const std::optional<Box> changed = std::exchange(backdrop.changed, std::nullopt);
         const QRect part =
             changed ? covered(*changed) & QRect(whole.left(), whole.top(), whole.width(), backdrop.paintedRows)
@@ -419,6 +453,39 @@ bool Stage::readyBackdrop(const Box& pixels, std::optional<int> rows) {
         backdrop.paintedRows = end;
         paintBackdrop(backdrop.picture, rest);
     }
+    return true;
+}
+
+bool Stage::backdropFromDevice(QPainter& painter, const Box& pixels, const Canvas& canvas) {
+    const auto size = [](const Box& box) { return box.width() * box.height(); };
+    const QImage* device = deviceImage(painter);
+    const QRect whole = snapped(pixels, pixels);
+    if (!device || !onDevice_ || onDevice_->frame != pixels || onDevice_->wholeRepaints != wholeRepaints_ ||
+        onDevice_->topSceneChanges != topSceneChanges_ || !device->rect().contains(whole) ||
+        size(canvas.clip) < kLeastBackdropShare * size(pixels) ||
+        (changedOnDevice_ && size(*changedOnDevice_) > kMostMendedShare * size(pixels)))
+        return false;
+    // Only the overlays that it showed may lie below those that have come since.
+    const std::vector<const Node*>& shown = onDevice_->overlays;
+    if (overlayLayer_.numChildren() <= shown.size()) return false;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (&overlayLayer_.child(i) != shown[i]) return false;
+    }
+    if (hiddenByOverlays(canvas, shown.size(), Group::kOnTop)) return false;
+    QImage picture = sparePicture_->take(whole.size(), device->format());
+    if (picture.isNull()) return false;
+    copyPixels(*device, whole, picture);
+    backdrop_ = std::make_unique<Backdrop>(Backdrop{.picture = std::move(picture),
+                                                    .pixels = whole,
+                                                    .frame = pixels,
+                                                    .parts = sceneLayer_.numChildren(),
+                                                    .above = nullptr,
+                                                    .overlays = shown,
+                                                    .sceneChanges = onDevice_->sceneChanges,
+                                                    .topSceneChanges = topSceneChanges_,
+                                                    .wholeRepaints = wholeRepaints_,
+                                                    .changed = changedOnDevice_,
+                                                    .paintedRows = whole.height()});
     return true;
 }
 

@@ -68,6 +68,9 @@ public:
     [[nodiscard]] std::uint64_t frames() const { return frames_; }
     // Waits until the pictures that the last frame left out are ready, so that the next one shows them.
     static void awaitPictures();
+    // Waits until the memory that the next frames are to paint on is ready, as it is once the app has been at rest for
+    // a moment.
+    void awaitSparePictures() const;
 
     // Paints the visible area into `pixels` of the painter's device.
     void paint(QPainter& painter, const Box& pixels);
@@ -99,6 +102,9 @@ private:
     // scenes' layer, or all but its topmost part, and the overlays below those that have changed lately. Made anew
     // where something in it has changed; nothing where it is not worth it.
     const QImage* backdropFor(QPainter& painter, const Box& pixels, const Canvas& canvas);
+    // A picture of what lies below the overlays that have come since the last frame, copied from the device where that
+    // still shows it, but for what has changed since, which is painted again; false where it can't be.
+    bool backdropFromDevice(QPainter& painter, const Box& pixels, const Canvas& canvas);
     // Paints again what has changed in the picture since it was painted, where that is not much of the frame, and its
     // rows that are still to be painted, or as many of them as `rows`; false where much has changed.
     bool readyBackdrop(const Box& pixels, std::optional<int> rows = std::nullopt);
@@ -115,8 +121,9 @@ private:
     [[nodiscard]] std::optional<std::size_t> shownOnDevice(const Box& pixels) const;
     // The part of the canvas that the overlays from `first` up to `end` hide, where that is much of it.
     [[nodiscard]] std::optional<Box> hiddenByOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const;
-    // Where a node has changed, in the pixels of the last frame.
-    void repaint(const Box& pixels, bool isBelowTop = false);
+    // Where a node has changed, in the pixels of the last frame: below the topmost part of the scenes' layer, or in
+    // `overlay`.
+    void repaint(const Box& pixels, bool isBelowTop = false, const Node* overlay = nullptr);
     // Where a node has come into a group that lies on the stage.
     void grown() { hasGrown_ = true; }
     [[nodiscard]] bool repaintsAll() const { return repaintsAll_; }
@@ -157,6 +164,9 @@ private:
         std::vector<const Node*> overlays;
     };
     std::optional<OnDevice> onDevice_;
+    // Where what the device shows of the scenes' layer, below its topmost part, and of those overlays has changed
+    // since.
+    std::optional<Box> changedOnDevice_;
     // The scene and the overlays that stayed as they were, as the last frames showed them, while something over them
     // changes.
     struct Backdrop;

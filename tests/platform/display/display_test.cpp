@@ -692,13 +692,18 @@ TEST_F(Display, WhatOpensOverTheSceneIsPaintedOverWhatTheFrameBeforeShowed) {
         scene.fill({1, 0, 0}).setPosition(200, 300);
         auto& page = stage().overlayLayer().add<Group>();
         page.add<Rect>({300, 300}).fill({0.9, 0.9, 0.8}).setPosition(420, 700);
+        auto& mark = page.add<Rect>({40, 40});
+        mark.fill({0, 0, 1}).setPosition(400, 650);
         auto& note = stage().systemLayer().add<Group>();
         note.add<Rect>({200, 60}).fill({0, 1, 0}).setPosition(320, 900);
         if (std::string_view(opening.name) != "after a note over everything") note.clean();
         app.paint();
         app.paint();
+        // As after a moment at rest, so that the device's pixels can be kept for the frames that follow.
+        stage().awaitSparePictures();
 
         opening.before(scene, page, note);
+        const bool isPageLeft = std::string_view(opening.name) != "with the page below gone";
         auto& cover = stage().overlayLayer().add<Rect>({640, 960});
         cover.fill(kBlack.withAlpha(0.3)).setPosition(320, 480);
         auto& opened = stage().overlayLayer().add<Group>();
@@ -708,6 +713,12 @@ TEST_F(Display, WhatOpensOverTheSceneIsPaintedOverWhatTheFrameBeforeShowed) {
         app.paint();
         EXPECT_EQ(*app.frame(), whole());
         opened.setScale(0.75);
+        app.paint();
+        EXPECT_EQ(*app.frame(), whole());
+        // What changes below while it goes on opening shows too.
+        scene.setX(scene.x() - 5.5);
+        if (isPageLeft) mark.fill({1, 1, 0});
+        opened.setScale(0.9);
         app.paint();
         EXPECT_EQ(*app.frame(), whole());
         stage().overlayLayer().cleanChildren();
