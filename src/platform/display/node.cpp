@@ -151,7 +151,8 @@ void Node::start(const Lifetime& running, const Transition& transition) {
         if (targets[i]) movedBy_[i] = number;
     }
     if (targets[kXScale] || targets[kYScale]) {
-        ++scalings_;
+        // A group that is painted from a picture of itself while it is scaled looks a little otherwise from the start.
+        if (scalings_++ == 0 && isPaintedAsOne()) invalidate();
         running.onEnd([this] {
             if (--scalings_ == 0) stoppedScaling();
         });
