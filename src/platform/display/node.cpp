@@ -99,7 +99,8 @@ void Node::damage() const {
         top = above;
     }
     if (top != &stage.root_) return;
-    const Node* overlay = layer == &stage.overlayLayer_ ? part : nullptr;
+    // A change to the overlays' layer itself changes all of them.
+    const Node* overlay = this == &stage.overlayLayer_ ? this : layer == &stage.overlayLayer_ ? part : nullptr;
     if (const auto pixels = changed->reach(stage.toFrame_ * changed->screenMatrix()))
         stage.repaint(*pixels, isInScene, overlay);
 }

@@ -143,7 +143,8 @@ void Stage::repaint(const Box& pixels, bool isBelowTop, const Node* overlay) {
     const Box area = pixels.intersected(frame_);
     if (area.width() <= 0 || area.height() <= 0) return;
     const auto note = [&](std::optional<Box>& changed, const std::vector<const Node*>& overlays) {
-        if (isBelowTop || (overlay && std::ranges::find(overlays, overlay) != overlays.end()))
+        if (isBelowTop || (overlay && !overlays.empty() &&
+                           (overlay == &overlayLayer_ || std::ranges::find(overlays, overlay) != overlays.end())))
             changed = changed ? changed->united(area) : area;
     };
     if (backdrop_) note(backdrop_->changed, backdrop_->overlays);

@@ -122,7 +122,7 @@ private:
     // The part of the canvas that the overlays from `first` up to `end` hide, where that is much of it.
     [[nodiscard]] std::optional<Box> hiddenByOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const;
     // Where a node has changed, in the pixels of the last frame: below the topmost part of the scenes' layer, or in
-    // `overlay`.
+    // `overlay`, which is the overlays' layer where they all have.
     void repaint(const Box& pixels, bool isBelowTop = false, const Node* overlay = nullptr);
     // Where a node has come into a group that lies on the stage.
     void grown() { hasGrown_ = true; }
