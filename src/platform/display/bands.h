@@ -54,8 +54,11 @@ inline void copyPicture(const Canvas& canvas, QPoint corner, const QImage& pictu
 // one of the frame's own format is copied on several threads, each its own rows.
 void copyInBands(const Canvas& canvas, QPoint corner, const QImage& picture, const QRect& part);
 
-// Copies the `part` of one picture to the corner of another of the same format, on several threads where it is large.
-void copyPixels(const QImage& from, const QRect& part, QImage& to);
+// Copies the `part` of one picture to `corner` of another of the same format, on several threads where it is large.
+void copyPixels(const QImage& from, const QRect& part, QImage& to, QPoint corner);
+
+// The picture that the painter paints on, where it paints it pixel for pixel; nothing otherwise.
+const QImage* deviceImage(const QPainter& painter);
 
 // Stretches a picture over `area`, which is in the node's own coordinates. A large one is spread over several threads.
 void stretchPicture(const Canvas& canvas, const Box& area, const QImage& picture);

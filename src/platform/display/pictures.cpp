@@ -12,6 +12,7 @@
 #include <map>
 #include <numeric>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -458,14 +459,13 @@ constexpr double kPixelsPerThread = 100'000;
 // its own rows. That needs the painter to paint whole pixels of a picture, over what lies there, clipped to no more
 // than the canvas.
 const QImage* sharedFrame(const Canvas& canvas, const QPainter& painter, const QRect& pixels) {
-    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1 ||
-        !canvas.toPixels.isUpright() || !painter.deviceTransform().isIdentity() ||
+    const QImage* device = deviceImage(painter);
+    if (!device || !canvas.toPixels.isUpright() || !painter.deviceTransform().isIdentity() ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
         painter.clipBoundingRect().toAlignedRect() != covered(canvas.clip) ||
         1.0 * pixels.width() * pixels.height() < 2 * kPixelsPerThread)
         return nullptr;
-    return static_cast<const QImage*>(device);
+    return device;
 }
 
 // A picture that paints on the frame's own pixels.
@@ -505,26 +505,25 @@ void copyInBands(const Canvas& canvas, QPoint corner, const QImage& picture, con
         !frame->rect().contains(pixels) || !picture.rect().contains(QRect(from, pixels.size()))) {
         return painter.drawImage(corner, picture, part);
     }
-    const int depth = picture.depth() / 8;
-    const auto length = static_cast<std::size_t>(pixels.width() * depth);
-    inBands(pixels.height(), 1.0 * pixels.width() * pixels.height(), kPixelsPerThread, [&](int first, int end) {
+    copyPixels(picture, QRect(from, pixels.size()), const_cast<QImage&>(*frame), pixels.topLeft());
+}
+
+void copyPixels(const QImage& from, const QRect& part, QImage& to, QPoint corner) {
+    const int depth = from.depth() / 8;
+    const auto length = static_cast<std::size_t>(part.width() * depth);
+    inBands(part.height(), 1.0 * part.width() * part.height(), kPixelsPerThread, [&](int first, int end) {
         for (int row = first; row < end; ++row) {
-            std::memcpy(const_cast<uchar*>(frame->constScanLine(pixels.top() + row)) + pixels.left() * depth,
-                        picture.constScanLine(from.y() + row) + from.x() * depth, length);
+            // Through its constant pixels, so that a picture that a painter paints on is not copied for the threads.
+            std::memcpy(const_cast<uchar*>(std::as_const(to).constScanLine(corner.y() + row)) + corner.x() * depth,
+                        from.constScanLine(part.top() + row) + part.left() * depth, length);
         }
     });
 }
 
-void copyPixels(const QImage& from, const QRect& part, QImage& to) {
-    const int depth = from.depth() / 8;
-    const auto length = static_cast<std::size_t>(part.width() * depth);
-    uchar* const bits = to.bits();
-    inBands(part.height(), 1.0 * part.width() * part.height(), kPixelsPerThread, [&](int first, int end) {
-        for (int row = first; row < end; ++row) {
-            std::memcpy(bits + row * to.bytesPerLine(), from.constScanLine(part.top() + row) + part.left() * depth,
-                        length);
-        }
-    });
+const QImage* deviceImage(const QPainter& painter) {
+    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1) return nullptr;
+    return static_cast<const QImage*>(device);
 }
 
 void stretchPicture(const Canvas& canvas, const Box& area, const QImage& picture) {

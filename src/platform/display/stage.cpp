@@ -1,7 +1,6 @@
 #include "platform/display/stage.h"
 
 #include <QImage>
-#include <QPaintEngine>
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -34,13 +33,6 @@ constexpr int kBackdropShares = 3;
 // So much of the app's thread's time since the frame before, of a frame's 8 ms at 120 Hz, leaves the painting of what
 // it has built to the next frame.
 constexpr std::chrono::nanoseconds kMostWorkBeforePainting = std::chrono::milliseconds(2);
-
-// The picture that the painter paints on, where it paints its pixels as they are.
-const QImage* deviceImage(const QPainter& painter) {
-    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1) return nullptr;
-    return static_cast<const QImage*>(device);
-}
 
 }  // namespace
 
@@ -290,11 +282,16 @@ std::optional<std::size_t> Stage::shownOnDevice(const Box& pixels) const {
         onDevice_->topSceneChanges != topSceneChanges_ || onDevice_->wholeRepaints != wholeRepaints_)
         return std::nullopt;
     const std::vector<const Node*>& overlays = onDevice_->overlays;
-    if (lowestChangedOverlay_ < overlays.size() || overlayLayer_.numChildren() < overlays.size()) return std::nullopt;
-    for (std::size_t i = 0; i < overlays.size(); ++i) {
-        if (&overlayLayer_.child(i) != overlays[i]) return std::nullopt;
-    }
+    if (lowestChangedOverlay_ < overlays.size() || !overlaysBeginWith(overlays)) return std::nullopt;
     return overlays.size();
+}
+
+bool Stage::overlaysBeginWith(const std::vector<const Node*>& overlays) const {
+    if (overlayLayer_.numChildren() < overlays.size()) return false;
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+        if (&overlayLayer_.child(i) != overlays[i]) return false;
+    }
+    return true;
 }
 
 void Stage::paintOverlaysOver(const Canvas& canvas, std::size_t first, std::size_t end, const auto& paintBelow) const {
@@ -370,19 +367,12 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
         return parts >= 2 && top.fills(top.enter(static_cast<const Node&>(sceneLayer_).enter(canvas)), 0);
     };
     const std::size_t overlays = overlayLayer_.numChildren();
-    const auto showsOverlays = [&](const std::vector<const Node*>& shown) {
-        if (shown.size() > overlays) return false;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            if (&overlayLayer_.child(i) != shown[i]) return false;
-        }
-        return true;
-    };
     if ((backdrop_ || (isOverScene && backdropFromDevice(painter, pixels, canvas))) && backdrop_->frame == pixels &&
         backdrop_->wholeRepaints == wholeRepaints_) {
         const bool isSame =
             !backdrop_->overlays.empty()
                 ? parts == backdrop_->parts && backdrop_->topSceneChanges == topSceneChanges_ &&
-                      showsOverlays(backdrop_->overlays)
+                      overlaysBeginWith(backdrop_->overlays)
             : backdrop_->above
                 ? parts == backdrop_->parts + 1 && &sceneLayer_.child(backdrop_->parts) == backdrop_->above
                 : parts == backdrop_->parts && backdrop_->topSceneChanges == topSceneChanges_;
@@ -468,14 +458,12 @@ bool Stage::backdropFromDevice(QPainter& painter, const Box& pixels, const Canva
         return false;
     // Only the overlays that it showed may lie below those that have come since.
     const std::vector<const Node*>& shown = onDevice_->overlays;
-    if (overlayLayer_.numChildren() <= shown.size()) return false;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (&overlayLayer_.child(i) != shown[i]) return false;
-    }
-    if (hiddenByOverlays(canvas, shown.size(), Group::kOnTop)) return false;
+    if (overlayLayer_.numChildren() <= shown.size() || !overlaysBeginWith(shown) ||
+        hiddenByOverlays(canvas, shown.size(), Group::kOnTop))
+        return false;
     QImage picture = sparePicture_->take(whole.size(), device->format());
     if (picture.isNull()) return false;
-    copyPixels(*device, whole, picture);
+    copyPixels(*device, whole, picture, {});
     backdrop_ = std::make_unique<Backdrop>(Backdrop{.picture = std::move(picture),
                                                     .pixels = whole,
                                                     .frame = pixels,

@@ -119,6 +119,8 @@ private:
     // How many of the overlays, from the bottom, the device shows with the scenes' layer as they are now, as the last
     // frame left them with nothing over them; nothing where it may show anything else.
     [[nodiscard]] std::optional<std::size_t> shownOnDevice(const Box& pixels) const;
+    // Whether the overlays, from the bottom, are those.
+    [[nodiscard]] bool overlaysBeginWith(const std::vector<const Node*>& overlays) const;
     // The part of the canvas that the overlays from `first` up to `end` hide, where that is much of it.
     [[nodiscard]] std::optional<Box> hiddenByOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const;
     // Where a node has changed, in the pixels of the last frame: below the topmost part of the scenes' layer, or in
