@@ -39,7 +39,8 @@ void drawInBands(const Canvas& canvas, const Box& area, int runsPerRow, const au
     drawInBands(canvas, area, runsPerRow, draw, [](const QRect&, const QRect&) { return false; });
 }
 
-// Fills whole pixels with a colour; a large translucent fill on several threads, each filling its own rows.
+// Fills whole pixels with a colour; a large fill on several threads, each filling its own rows, as one thread alone
+// cannot keep the memory busy.
 void fillInBands(const Canvas& canvas, const QRect& pixels, const QColor& color);
 
 // Puts a picture on the canvas pixel for pixel. That needs no bands, as long as smoothing is off.

@@ -484,8 +484,7 @@ void fillInBands(const Canvas& canvas, const QRect& pixels, const QColor& color)
         }
     };
     const int bands = (pixels.height() + kRunsPerBand - 1) / kRunsPerBand;
-    // Only blending pays for the threads: an opaque fill is a plain copy.
-    const QImage* frame = color.alpha() < 255 || canvas.alpha < 1 ? sharedFrame(canvas, painter, pixels) : nullptr;
+    const QImage* frame = sharedFrame(canvas, painter, pixels);
     if (!frame) return fill(painter, 0, bands);
     inBands(bands, 1.0 * pixels.width() * pixels.height(), kPixelsPerThread, [&](int first, int end) {
         QImage same = sameAs(*frame);
