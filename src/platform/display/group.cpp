@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -182,6 +183,11 @@ std::optional<std::size_t> Group::topmostThatFills(const Canvas& canvas, int dep
 }
 
 std::optional<Box> Group::largestOpaqueArea(const Canvas& canvas, int depth, std::size_t first, std::size_t end) const {
+    // Children that lie one on the next with the same left and right edges, such as the rows of a list, together cover
+    // all that they span. A few such columns are followed at once, in whichever order their children come.
+    constexpr std::size_t kColumns = 4;
+    std::array<Box, kColumns> columns{};
+    std::size_t count = 0;
     std::optional<Box> largest;
     const auto size = [](const Box& box) { return box.width() * box.height(); };
     for (std::size_t i = first; i < std::min(end, children_.size()); ++i) {
@@ -189,7 +195,20 @@ std::optional<Box> Group::largestOpaqueArea(const Canvas& canvas, int depth, std
         if (!child.isPainted()) continue;
         const auto area = child.opaqueArea(child.enter(canvas), depth + 1);
         if (!area || area->width() <= 0 || area->height() <= 0) continue;
-        if (!largest || area->contains(canvas.clip) || size(*area) > size(*largest)) largest = area;
+        Box covered = *area;
+        for (std::size_t c = 0; c < count;) {
+            const Box& column = columns[c];
+            if (column.left != covered.left || column.right != covered.right || column.top > covered.bottom ||
+                covered.top > column.bottom) {
+                ++c;
+                continue;
+            }
+            covered = covered.united(column);
+            columns[c] = columns[--count];
+        }
+        if (count == kColumns) *std::ranges::min_element(columns, {}, size) = columns[--count];
+        columns[count++] = covered;
+        if (!largest || covered.contains(canvas.clip) || size(covered) > size(*largest)) largest = covered;
         if (largest->contains(canvas.clip)) break;
     }
     return largest;
@@ -242,15 +261,19 @@ std::optional<Box> Group::hiddenPart(std::size_t index, const Canvas& canvas, st
     const auto own = child.opaqueArea(child.enter(canvas), 0);
     if (!own || size(own->intersected(canvas.clip)) < kFewestHiddenPixels) return std::nullopt;
     std::optional<Box> largest;
+    double most = 0;
     for (std::size_t i = index + 1; i < end; ++i) {
         const Node& above = *children_[i];
         if (!above.isPainted()) continue;
         const auto area = above.opaqueArea(above.enter(canvas), 0);
         if (!area || !area->overlaps(canvas.clip)) continue;
-        const Box inside = area->intersected(canvas.clip);
-        if (!largest || size(inside) > size(*largest)) largest = inside;
+        // Painting around what lies beside the child, such as the next row of a list, would save nothing.
+        const double hidden = size(area->intersected(*own).intersected(canvas.clip));
+        if (hidden >= kFewestHiddenPixels && hidden > most) {
+            largest = area->intersected(canvas.clip);
+            most = hidden;
+        }
     }
-    if (!largest || size(*largest) < kFewestHiddenPixels) return std::nullopt;
     return largest;
 }
 
@@ -350,6 +373,18 @@ std::optional<Box> Container::reach(const Matrix& toPixels) const {
     // Its children's pixels never leave it; the margin is for the rounding of its edges.
     if (!inside || !toPixels.isUpright()) return inside;
     return inside->intersected(toPixels.map(localBounds()).grown(1));
+}
+
+std::optional<Box> Container::opaqueArea(const Canvas& canvas, int depth) const {
+    // What its children cover within the whole pixels that it clips them to.
+    if (!canvas.toPixels.isUpright()) return std::nullopt;
+    const auto inside = Group::opaqueArea(canvas, depth);
+    if (!inside) return std::nullopt;
+    const Box bounds = canvas.toPixels.map(localBounds());
+    const Box clipped = inside->intersected(
+        {1.0 * qRound(bounds.left), 1.0 * qRound(bounds.top), 1.0 * qRound(bounds.right), 1.0 * qRound(bounds.bottom)});
+    if (clipped.width() <= 0 || clipped.height() <= 0) return std::nullopt;
+    return clipped;
 }
 
 void Container::draw(const Canvas& canvas) const {

@@ -74,7 +74,8 @@ private:
     // Of the children from `first` up to `end`.
     [[nodiscard]] std::optional<std::size_t> topmostThatFills(const Canvas& canvas, int depth, std::size_t first = 0,
                                                               std::size_t end = kOnTop) const;
-    // A child's that fills the canvas, or else the largest that one child covers, of those from `first` up to `end`.
+    // A child's that fills the canvas, or else the largest that one child, or a column of them, covers, of those from
+    // `first` up to `end`.
     [[nodiscard]] std::optional<Box> largestOpaqueArea(const Canvas& canvas, int depth, std::size_t first = 0,
                                                        std::size_t end = kOnTop) const;
     // The part of the canvas where a child further up, below `end`, hides the child at `index` whole, where that is
@@ -102,9 +103,7 @@ public:
 protected:
     void draw(const Canvas& canvas) const override;
     [[nodiscard]] bool isOutside(const Canvas& canvas) const override { return Node::isOutside(canvas); }
-    [[nodiscard]] std::optional<Box> opaqueArea(const Canvas& /*canvas*/, int /*depth*/) const override {
-        return std::nullopt;
-    }
+    [[nodiscard]] std::optional<Box> opaqueArea(const Canvas& canvas, int depth) const override;
     bool hit(Point local, std::vector<Handle<Node>>& hits) override;
     [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override;
 

@@ -229,6 +229,29 @@ TEST_F(Display, AGroupUnderAnotherIsPaintedOnlyAroundWhatHidesIt) {
     EXPECT_EQ(*app.frame(), whole());
 }
 
+// Rows that lie one on the next in a box that clips them, as in a list, hide what lies under them together, but not
+// where one is missing nor where they reach out of the box.
+TEST_F(Display, WhatAColumnOfRowsHidesInAClippingBoxIsLeftOutButNotAroundIt) {
+    layer.add<Rect>({640, 960}).fill({1, 0, 0}).setPosition(320, 480);
+    auto& list = layer.add<Container>({600, 600});
+    list.setPosition(320, 480);
+    list.add<Rect>({600, 600}).fill({0, 0, 1});
+    auto& rows = list.add<Group>();
+    // Added out of order, as rows are that come into view from above.
+    for (const int row : {5, 6, 7, 8, 9, 3, 2, 1, 0}) rows.add<Rect>({600, 100}).fill({0, 1, 0}).setY(100 * row - 350);
+    app.paint();
+    EXPECT_EQ(app.frame()->pixel(320, 80), qRgb(255, 0, 0));
+    EXPECT_EQ(app.frame()->pixel(320, 880), qRgb(255, 0, 0));
+    EXPECT_EQ(app.frame()->pixel(320, 530), qRgb(0, 0, 255));
+    EXPECT_EQ(app.frame()->pixel(320, 600), qRgb(0, 255, 0));
+    rows.setY(-37);
+    app.paint();
+    EXPECT_EQ(app.frame()->pixel(320, 493), qRgb(0, 0, 255));
+    EXPECT_EQ(app.frame()->pixel(320, 600), qRgb(0, 255, 0));
+    EXPECT_EQ(app.frame()->pixel(320, 880), qRgb(255, 0, 0));
+    EXPECT_EQ(*app.frame(), whole());
+}
+
 TEST_F(Display, APictureIsFlippedAndCutRoundWhateverItsFileIsCalled) {
     const ImageFill download = saveHalves({64, 64}, "download.png", "jpg");
     layer.add<Circle>({100}).fillImage(download).setPosition(100, 100);
