@@ -21,6 +21,9 @@ namespace {
 
 // A screen's background lies at most this many groups deep in it; looking further would cost more than it saves.
 constexpr int kBackgroundDepth = 2;
+// What hides a large background, such as the rows of a list in a card, may lie deeper; it is looked for only above
+// such a background.
+constexpr int kDeeperLook = -2;
 // A zoomed group is painted from its picture only where that saves more than it costs, and where the picture fits.
 constexpr double kFewestLayerPixels = 150'000;
 constexpr double kMostLayerPixels = 6e6;
@@ -265,7 +268,7 @@ std::optional<Box> Group::hiddenPart(std::size_t index, const Canvas& canvas, st
     for (std::size_t i = index + 1; i < end; ++i) {
         const Node& above = *children_[i];
         if (!above.isPainted()) continue;
-        const auto area = above.opaqueArea(above.enter(canvas), 0);
+        const auto area = above.opaqueArea(above.enter(canvas), kDeeperLook);
         if (!area || !area->overlaps(canvas.clip)) continue;
         // Painting around what lies beside the child, such as the next row of a list, would save nothing.
         const double hidden = size(area->intersected(*own).intersected(canvas.clip));
