@@ -51,6 +51,9 @@ struct Stage::Backdrop {
     // The rows painted so far, from the top; the frame that first shows it paints the rest.
     int paintedRows = 0;
     bool isLast = false;  // Shown by the frame that follows the last of what lay over it, and let go after that.
+    // Copied from the device for the frame that is being painted, which then shows it but where it has been mended.
+    bool isOnDevice = false;
+    std::optional<Box> mended;
 };
 
 struct Stage::SparePicture {
@@ -239,10 +242,16 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     for (std::size_t i = 0; i < overlayLayer_.numChildren(); ++i) painted.overlays.push_back(&overlayLayer_.child(i));
     const QImage* backdrop = isFrame ? backdropFor(painter, pixels, canvas) : nullptr;
     if (backdrop) {
+        // Where it has just been copied from the device, that still shows it but for what has been mended in it.
+        const std::optional<QRect> copied =
+            std::exchange(backdrop_->isOnDevice, false)
+                ? std::optional(backdrop_->mended ? covered(*backdrop_->mended) : QRect())
+                : std::nullopt;
         // It shows the overlays below those that are painted over it.
         paintOverlaysOver(canvas, backdrop_->overlays.size(), Group::kOnTop, [&](const Canvas& where) {
-            const QRect part = covered(where.clip) & backdrop_->pixels;
-            copyInBands(where, part.topLeft(), *backdrop, part.translated(-backdrop_->pixels.topLeft()));
+            const QRect part = covered(where.clip) & backdrop_->pixels & copied.value_or(backdrop_->pixels);
+            if (!part.isEmpty())
+                copyInBands(where, part.topLeft(), *backdrop, part.translated(-backdrop_->pixels.topLeft()));
             if (backdrop_->above) backdrop_->above->paint(static_cast<const Node&>(sceneLayer_).enter(where));
         });
     } else if (shown) {
@@ -474,7 +483,9 @@ bool Stage::backdropFromDevice(QPainter& painter, const Box& pixels, const Canva
                                                     .topSceneChanges = topSceneChanges_,
                                                     .wholeRepaints = wholeRepaints_,
                                                     .changed = changedOnDevice_,
-                                                    .paintedRows = whole.height()});
+                                                    .paintedRows = whole.height(),
+                                                    .isOnDevice = true,
+                                                    .mended = changedOnDevice_});
     return true;
 }
 
