@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -508,13 +509,13 @@ void copyInBands(const Canvas& canvas, QPoint corner, const QImage& picture, con
 }
 
 void copyPixels(const QImage& from, const QRect& part, QImage& to, QPoint corner) {
-    const int depth = from.depth() / 8;
+    const std::ptrdiff_t depth = from.depth() / 8;
     const auto length = static_cast<std::size_t>(part.width() * depth);
     inBands(part.height(), 1.0 * part.width() * part.height(), kPixelsPerThread, [&](int first, int end) {
         for (int row = first; row < end; ++row) {
             // Through its constant pixels, so that a picture that a painter paints on is not copied for the threads.
-            std::memcpy(const_cast<uchar*>(std::as_const(to).constScanLine(corner.y() + row)) + corner.x() * depth,
-                        from.constScanLine(part.top() + row) + part.left() * depth, length);
+            std::memcpy(const_cast<uchar*>(std::as_const(to).constScanLine(corner.y() + row)) + (corner.x() * depth),
+                        from.constScanLine(part.top() + row) + (part.left() * depth), length);
         }
     });
 }
