@@ -58,6 +58,9 @@ void copyInBands(const Canvas& canvas, QPoint corner, const QImage& picture, con
 // Copies the `part` of one picture to `corner` of another of the same format, on several threads where it is large.
 void copyPixels(const QImage& from, const QRect& part, QImage& to, QPoint corner);
 
+// Moves the `part` of a picture by `by`, within the picture, along one axis; on several threads where it is large.
+void movePixels(QImage& picture, const QRect& part, QPoint by);
+
 // The picture that the painter paints on, where it paints it pixel for pixel; nothing otherwise.
 const QImage* deviceImage(const QPainter& painter);
 

@@ -228,6 +228,17 @@ std::optional<Box> Group::opaqueArea(const Canvas& canvas, int depth) const {
     return inside;
 }
 
+Node::Cover Group::coverOf(const Canvas& canvas, const Box& area) const {
+    // Stretched from its picture, it blends its children's edges.
+    if (isPaintedAsOne()) return Node::coverOf(canvas, area);
+    for (std::size_t i = children_.size(); i-- > 0;) {
+        const Node& child = *children_[i];
+        if (!child.isPainted()) continue;
+        if (const Cover cover = child.coverOf(child.enter(canvas), area); cover != Cover::Nothing) return cover;
+    }
+    return Cover::Nothing;
+}
+
 void Group::draw(const Canvas& canvas) const {
     if (isBeingScaled() && drawLayer(canvas)) return;
     // Kept only while the zoom is painted directly, since its picture is being made ready.
@@ -350,7 +361,9 @@ bool Group::drawLayer(const Canvas& canvas) const {
 }
 
 std::optional<Box> Group::reach(const Matrix& toPixels) const {
-    if (isBeingScaled()) return Node::reach(toPixels);
+    // Stretched from its picture, it blends its children's edges with what lies around them, as it did in the last
+    // frame where its zoom has just stopped.
+    if (isBeingScaled() || (layer_ && !layer_->picture.isNull())) return Node::reach(toPixels);
     std::optional<Box> all;
     for (const auto& child : children_) {
         if (!child->isPainted()) continue;
@@ -388,6 +401,16 @@ std::optional<Box> Container::opaqueArea(const Canvas& canvas, int depth) const 
         {1.0 * qRound(bounds.left), 1.0 * qRound(bounds.top), 1.0 * qRound(bounds.right), 1.0 * qRound(bounds.bottom)});
     if (clipped.width() <= 0 || clipped.height() <= 0) return std::nullopt;
     return clipped;
+}
+
+Node::Cover Container::coverOf(const Canvas& canvas, const Box& area) const {
+    if (!canvas.toPixels.isUpright()) return Node::coverOf(canvas, area);
+    // Its children are seen only within the whole pixels that it clips them to.
+    const QRectF pixels = snapped(canvas.toPixels.map(localBounds()), canvas.visible);
+    const Box inside{pixels.left(), pixels.top(), pixels.right(), pixels.bottom()};
+    if (!inside.overlaps(area)) return Cover::Nothing;
+    const Cover cover = Group::coverOf(canvas, area);
+    return cover == Cover::Plain && !inside.contains(area) ? Cover::Other : cover;
 }
 
 void Container::draw(const Canvas& canvas) const {

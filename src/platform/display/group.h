@@ -55,6 +55,7 @@ protected:
     void draw(const Canvas& canvas) const override;
     [[nodiscard]] bool isOutside(const Canvas& /*canvas*/) const override { return false; }
     [[nodiscard]] std::optional<Box> opaqueArea(const Canvas& canvas, int depth) const override;
+    [[nodiscard]] Cover coverOf(const Canvas& canvas, const Box& area) const override;
     bool hit(Point local, std::vector<Handle<Node>>& hits) override;
     [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override;
     // While a transition changes its scale, a group is painted from a picture of itself at rest.
@@ -104,6 +105,7 @@ protected:
     void draw(const Canvas& canvas) const override;
     [[nodiscard]] bool isOutside(const Canvas& canvas) const override { return Node::isOutside(canvas); }
     [[nodiscard]] std::optional<Box> opaqueArea(const Canvas& canvas, int depth) const override;
+    [[nodiscard]] Cover coverOf(const Canvas& canvas, const Box& area) const override;
     bool hit(Point local, std::vector<Handle<Node>>& hits) override;
     [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override;
 
@@ -131,6 +133,9 @@ protected:
     void draw(const Canvas& canvas) const override;
     [[nodiscard]] std::optional<Box> opaqueArea(const Canvas& /*canvas*/, int /*depth*/) const override {
         return std::nullopt;
+    }
+    [[nodiscard]] Cover coverOf(const Canvas& canvas, const Box& area) const override {
+        return Node::coverOf(canvas, area);
     }
     [[nodiscard]] Box paintedBounds() const override;
     [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override { return Node::reach(toPixels); }

@@ -44,9 +44,10 @@ Node& Node::toBack() {
 Node& Node::set(Property property, double value) {
     // A figure that went wrong must not take the rest of the layout with it.
     if (!std::isfinite(value) || values_[property] == value) return *this;
-    invalidate();
+    const bool isMove = property == kX || property == kY;
+    if (alive()) damage(isMove);
     values_[property] = value;
-    invalidate();
+    if (alive()) damage(isMove);
     return *this;
 }
 
@@ -72,7 +73,7 @@ void Node::invalidate() const {
     if (alive()) damage();
 }
 
-void Node::damage() const {
+void Node::damage(bool isMove) const {
     if (!Stage::exists() || !isPainted()) return;
     // A picture that is worked out as one is worked out again.
     // The layer of the stage that the node lies in, and its part of that layer.
@@ -102,7 +103,7 @@ void Node::damage() const {
     // A change to the overlays' layer itself changes all of them.
     const Node* overlay = this == &stage.overlayLayer_ ? this : layer == &stage.overlayLayer_ ? part : nullptr;
     if (const auto pixels = changed->reach(stage.toFrame_ * changed->screenMatrix()))
-        stage.repaint(*pixels, isInScene, overlay);
+        stage.repaint(*pixels, isInScene, overlay, isMove && changed == this ? this : nullptr);
 }
 
 Box Node::paintedBounds() const {
@@ -110,7 +111,7 @@ Box Node::paintedBounds() const {
 }
 
 std::optional<Box> Node::reach(const Matrix& toPixels) const {
-    const Box now = toPixels.map(paintedBounds());
+    const Box now = paintedPixels(toPixels);
     return painted_ ? now.united(*painted_) : now;
 }
 
@@ -224,7 +225,7 @@ void Node::paint(const Canvas& outer) const {
     if (!isPainted()) return;
     const Canvas canvas = enter(outer);
     if (isOutside(canvas)) return;
-    if (canvas.isFrame && isPaintedAsOne()) painted_ = canvas.toPixels.map(paintedBounds());
+    if (canvas.isFrame && isPaintedAsOne()) painted_ = paintedPixels(canvas.toPixels);
     draw(canvas);
 }
 
@@ -233,8 +234,12 @@ bool Node::fills(const Canvas& canvas, int depth) const {
     return area && area->contains(canvas.clip);
 }
 
+Node::Cover Node::coverOf(const Canvas& canvas, const Box& area) const {
+    return paintedPixels(canvas.toPixels).overlaps(area) ? Cover::Other : Cover::Nothing;
+}
+
 bool Node::isOutside(const Canvas& canvas) const {
-    return !canvas.toPixels.map(paintedBounds()).overlaps(canvas.clip);
+    return !paintedPixels(canvas.toPixels).overlaps(canvas.clip);
 }
 
 bool Node::collectHits(Point inParent, std::vector<Handle<Node>>& hits) {

@@ -124,11 +124,17 @@ protected:
     [[nodiscard]] virtual std::optional<Box> opaqueArea(const Canvas& /*canvas*/, int /*depth*/) const {
         return std::nullopt;
     }
+    // What painting the node leaves in `area`, in the canvas's pixels: nothing, one opaque colour all over it, or
+    // anything else. "Anything else" is always safe.
+    enum class Cover { Nothing, Plain, Other };
+    [[nodiscard]] virtual Cover coverOf(const Canvas& canvas, const Box& area) const;
     // Answers whether `local` hits the node, having added whatever it hits inside the node, topmost first.
     virtual bool hit(Point local, std::vector<Handle<Node>>& hits);
 
     // The box that painting the node may reach: its own, and what strokes and tall letters add beyond it.
     [[nodiscard]] virtual Box paintedBounds() const;
+    // The same in pixels, for a node painted with `toPixels`.
+    [[nodiscard]] virtual Box paintedPixels(const Matrix& toPixels) const { return toPixels.map(paintedBounds()); }
     // The pixels of the window's last frame that painting the node would change now, with those that it left there
     // when it was last painted. Nothing when it paints nothing.
     [[nodiscard]] virtual std::optional<Box> reach(const Matrix& toPixels) const;
@@ -157,8 +163,9 @@ private:
     [[nodiscard]] bool isPainted() const { return visible_ && alpha() > 0; }
     [[nodiscard]] Canvas enter(const Canvas& outer) const;
     void paint(const Canvas& outer) const;
-    // Invalidates the node even while it is being cleaned, as long as the groups above it are shown.
-    void damage() const;
+    // Invalidates the node even while it is being cleaned, as long as the groups above it are shown; `isMove` where its
+    // place changes.
+    void damage(bool isMove = false) const;
     bool collectHits(Point inParent, std::vector<Handle<Node>>& hits);
 
     Group* parent_ = nullptr;

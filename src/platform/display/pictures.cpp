@@ -520,6 +520,30 @@ void copyPixels(const QImage& from, const QRect& part, QImage& to, QPoint corner
     });
 }
 
+void movePixels(QImage& picture, const QRect& part, QPoint by) {
+    const std::ptrdiff_t depth = picture.depth() / 8;
+    const std::ptrdiff_t stride = picture.bytesPerLine();
+    // Through its constant pixels, so that a picture that a painter paints on is not copied for the threads.
+    uchar* const bits = const_cast<uchar*>(std::as_const(picture).constBits());
+    const auto at = [&](int x, int y) { return bits + (y * stride) + (x * depth); };
+    const double cost = 1.0 * part.width() * part.height();
+    if (by.y() == 0) {
+        inBands(part.height(), cost, kPixelsPerThread, [&](int first, int end) {
+            for (int y = part.top() + first; y < part.top() + end; ++y)
+                std::memmove(at(part.left() + by.x(), y), at(part.left(), y), part.width() * depth);
+        });
+        return;
+    }
+    // Each thread moves its own columns, in the order of the rows that reads each row before it is written.
+    inBands(part.width(), cost, kPixelsPerThread, [&](int first, int end) {
+        const auto length = static_cast<std::size_t>((end - first) * depth);
+        for (int row = 0; row < part.height(); ++row) {
+            const int y = by.y() < 0 ? part.top() + row : part.bottom() - row;
+            std::memcpy(at(part.left() + first, y + by.y()), at(part.left() + first, y), length);
+        }
+    });
+}
+
 const QImage* deviceImage(const QPainter& painter) {
     const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1) return nullptr;

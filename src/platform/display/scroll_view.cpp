@@ -1,6 +1,7 @@
 #include "platform/display/scroll_view.h"
 
 #include "platform/display/shapes.h"
+#include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "platform/loop/loop.h"
 
@@ -56,19 +57,31 @@ void ScrollView::scrollTo(double offset, Millis time) {
     motion_.end();
     const auto step = [this, from = axis_.offset(), to = std::clamp(offset, 0.0, maxOffset())](double progress) {
         axis_.jumpTo(std::lerp(from, to, progress));
-        place();
+        place(progress < 1 ? Placing::Moving : Placing::AtRest);
     };
     if (time <= 0ms) return step(1);
     motion_ = animate(lifetime(), {.time = time, .easing = Easing::OutQuad, .onProgress = step});
 }
 
-void ScrollView::place() {
-    const double shift = options_.paddingBefore - offset();
+void ScrollView::place(Placing placing) {
     const Point corner{-width() / 2, -height() / 2};
+    // Moving, it lies a whole number of pixels from where it lies at the top, or at the left.
+    const double top = options_.paddingBefore;
+    double shift = top - offset();
+    if (const double perUnit = pixelsPerUnit(); placing == Placing::Moving && perUnit > 0)
+        shift = top + (std::round((shift - top) * perUnit) / perUnit);
     const Point place = corner + (direction() == Direction::Vertical ? Point{0, shift} : Point{shift, 0});
-    if (place == content_.position()) return;
+    if (place == content_.position() && placedAt_ == offset()) return;
     content_.setPosition(place);
+    placedAt_ = offset();
     scrolled.dispatch();
+}
+
+double ScrollView::pixelsPerUnit() const {
+    if (!Stage::exists()) return 0;
+    const Point origin = toScreen({});
+    const Point step = toScreen(direction() == Direction::Vertical ? Point{0, 1} : Point{1, 0}) - origin;
+    return std::hypot(step.x, step.y) * Stage::current().pixelScale();
 }
 
 bool ScrollView::handleTouch(const TouchEvent& event) {
@@ -105,7 +118,7 @@ void ScrollView::follow(const TouchEvent& event) {
     if (locked_) return;
     input().suppressTap();
     axis_.drag(distance, takeElapsed(lastMove_), maxOffset(), options_.bounce);
-    place();
+    place(Placing::Moving);
 }
 
 ScrollView* ScrollView::crossingView() const {
@@ -118,8 +131,10 @@ void ScrollView::coast() {
     drag_ = Drag::None;
     motion_.end();
     motion_ = loop().everyFrame(lifetime(), [this, last = loop().now()]() mutable {
-        if (!axis_.coast(takeElapsed(last), maxOffset(), options_.bounce)) motion_.end();
-        place();
+        const bool isMoving = axis_.coast(takeElapsed(last), maxOffset(), options_.bounce);
+        if (!isMoving) motion_.end();
+        // At rest at either end, it lies where the offset says.
+        place(isMoving || (offset() > 0 && offset() < maxOffset()) ? Placing::Moving : Placing::AtRest);
     });
 }
 

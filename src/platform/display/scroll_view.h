@@ -65,7 +65,11 @@ private:
     void follow(const TouchEvent& event);
     [[nodiscard]] ScrollView* crossingView() const;
     void coast();
-    void place();
+    // Where the content goes. Moved by the user, it keeps to whole pixels of the screen, so that a frame can move what
+    // the one before showed of it; placed by the app, it goes where the offset says once it is there.
+    enum class Placing { AtRest, Moving };
+    void place(Placing placing = Placing::AtRest);
+    [[nodiscard]] double pixelsPerUnit() const;
     [[nodiscard]] double along(Point point) const;
 
     Options options_;
@@ -73,6 +77,7 @@ private:
     std::optional<double> scrollLength_;
     bool locked_ = false;
     ScrollAxis axis_;
+    double placedAt_ = 0;  // The offset that the content was last placed for.
     Lifetime motion_;
     double wheelTarget_ = 0;
     Lifetime wheelMotion_;

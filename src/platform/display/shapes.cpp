@@ -132,17 +132,38 @@ Shape& Shape::setSize(double width, double height) {
     return *this;
 }
 
-bool Shape::isPlainBox(const Canvas& canvas) const {
-    return cornerRadius_ <= 0 && canvas.toPixels.isUpright();
+bool Shape::isPlainBox(const Matrix& toPixels) const {
+    return cornerRadius_ <= 0 && toPixels.isUpright();
 }
 
 std::optional<Box> Shape::opaqueArea(const Canvas& canvas, int /*depth*/) const {
-    if (paint_.index() != 0 || canvas.alpha * color_.a < 1 || !isPlainBox(canvas)) return std::nullopt;
+    if (paint_.index() != 0 || canvas.alpha * color_.a < 1 || !isPlainBox(canvas.toPixels)) return std::nullopt;
     // The whole pixels that a plain box is filled in; a thinner one is drawn with soft edges.
     const Box pixels = canvas.toPixels.map(localBounds());
     if (std::min(pixels.width(), pixels.height()) < 2) return std::nullopt;
     return Box{1.0 * qRound(pixels.left), 1.0 * qRound(pixels.top), 1.0 * qRound(pixels.right),
                1.0 * qRound(pixels.bottom)};
+}
+
+Box Shape::paintedPixels(const Matrix& toPixels) const {
+    // A plain box fills whole pixels; otherwise half the stroke lies outside the outline, and soft edges reach a pixel
+    // further, as do the rounded corners of pictures.
+    constexpr double kSoftEdge = 2;
+    const Box pixels = toPixels.map(localBounds());
+    if (strokeWidth_ <= 0 && paint_.index() == 0 && !vignette_ && isPlainBox(toPixels) &&
+        std::min(pixels.width(), pixels.height()) >= 2)
+        return {1.0 * qRound(pixels.left), 1.0 * qRound(pixels.top), 1.0 * qRound(pixels.right),
+                1.0 * qRound(pixels.bottom)};
+    return toPixels.map(localBounds().grown(strokeWidth_ / 2)).grown(kSoftEdge);
+}
+
+Node::Cover Shape::coverOf(const Canvas& canvas, const Box& area) const {
+    if (Node::coverOf(canvas, area) == Cover::Nothing) return Cover::Nothing;
+    const bool isFilled = canvas.alpha * color_.a > kFaintestAlpha && size_.width > 0 && size_.height > 0;
+    if (!isFilled && strokeWidth_ <= 0) return Cover::Nothing;
+    const bool isOneColour = strokeWidth_ <= 0 && (!vignette_ || color_.withAlpha(1) == kBlack);
+    const auto opaque = opaqueArea(canvas, 0);
+    return isOneColour && opaque && opaque->contains(area) ? Cover::Plain : Cover::Other;
 }
 
 void Shape::draw(const Canvas& canvas) const {
@@ -155,7 +176,7 @@ void Shape::draw(const Canvas& canvas) const {
         } else if (const auto* gradient = std::get_if<Gradient>(&paint_)) {
             painter.setBrush(gradientBrush(*gradient, localBounds()));
             drawOutline(canvas);
-        } else if (isPlainBox(canvas) && std::min(pixels.width(), pixels.height()) >= 2) {
+        } else if (isPlainBox(canvas.toPixels) && std::min(pixels.width(), pixels.height()) >= 2) {
             fillInBands(canvas, snapped(pixels, canvas.clip), toQt(color_));
         } else {
             painter.setBrush(toQt(color_));

@@ -55,9 +55,11 @@ protected:
 
     void draw(const Canvas& canvas) const override;
     [[nodiscard]] std::optional<Box> opaqueArea(const Canvas& canvas, int depth) const override;
+    [[nodiscard]] Cover coverOf(const Canvas& canvas, const Box& area) const override;
+    [[nodiscard]] Box paintedPixels(const Matrix& toPixels) const override;
 
 private:
-    [[nodiscard]] bool isPlainBox(const Canvas& canvas) const;
+    [[nodiscard]] bool isPlainBox(const Matrix& toPixels) const;
     void drawOutline(const Canvas& canvas) const;
     void drawPicture(const Canvas& canvas, const ImageFill& image) const;
     void drawVignette(const Canvas& canvas) const;

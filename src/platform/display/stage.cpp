@@ -134,9 +134,19 @@ void Stage::invalidate() {
     if (isNews) onNeedsPaint();
 }
 
-void Stage::repaint(const Box& pixels, bool isBelowTop, const Node* overlay) {
+void Stage::repaint(const Box& pixels, bool isBelowTop, const Node* overlay, const Node* moved) {
     const Box area = pixels.intersected(frame_);
     if (area.width() <= 0 || area.height() <= 0) return;
+    if (moved && !move_) {
+        // Before it moves: where the last frame showed it. Only a group that a box clips can be moved on the device.
+        const auto* clip = dynamic_cast<const Container*>(moved->parent());
+        const Matrix toClip = clip ? toFrame_ * clip->screenMatrix() : Matrix{};
+        move_ = Move{
+            .node = *moved,
+            .before = toFrame_ * moved->screenMatrix(),
+            .reach = clip && toClip.isUpright() ? toClip.map(clip->localBounds()).grown(1).intersected(frame_) : area,
+            .isMovable = clip && toClip.isUpright() && dynamic_cast<const Group*>(moved)};
+    }
     const auto note = [&](std::optional<Box>& changed, const std::vector<const Node*>& overlays) {
         if (isBelowTop || (overlay && !overlays.empty() &&
                            (overlay == &overlayLayer_ || std::ranges::find(overlays, overlay) != overlays.end())))
@@ -145,6 +155,14 @@ void Stage::repaint(const Box& pixels, bool isBelowTop, const Node* overlay) {
     if (backdrop_) note(backdrop_->changed, backdrop_->overlays);
     if (onDevice_) note(changedOnDevice_, onDevice_->overlays);
     const bool wasInvalidated = std::exchange(isInvalidated_, true);
+    if (moved && move_->isMovable && move_->node.get() == moved) {
+        if (move_->reach.contains(area)) {
+            if (!wasInvalidated) onNeedsPaint();
+            return;
+        }
+        move_->reach = move_->reach.united(area);
+        return onNeedsPaint();
+    }
     if (changed_ && changed_->contains(area)) {
         if (!wasInvalidated) onNeedsPaint();
         return;
@@ -155,6 +173,7 @@ void Stage::repaint(const Box& pixels, bool isBelowTop, const Node* overlay) {
 
 std::optional<Box> Stage::changedPixels() const {
     if (repaintsAll_) return std::nullopt;
+    if (move_) return changed_ ? changed_->united(move_->reach) : move_->reach;
     return changed_.value_or(Box{});
 }
 
@@ -205,14 +224,19 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     }
     ++frames_;
     const bool isWhole = repaintsAll_ || pixels != frame_;
-    std::optional<Box> area = changed_;
-    if (isLost) area = area ? area->united(lost) : lost;
-    if (isWhole) area = pixels;
+    std::optional<Box> area = std::exchange(changed_, std::nullopt);
+    const std::optional<Move> move = std::exchange(move_, std::nullopt);
     if (isLost) onDevice_.reset();
     repaintsAll_ = false;
-    changed_.reset();
     frame_ = pixels;
     toFrame_ = canvasFor(painter, visibleArea(), pixels).toPixels;
+    if (move && !isWhole && !isLost) {
+        area = moveOnDevice(painter, *move, area);
+    } else if (move) {
+        area = area ? area->united(move->reach) : move->reach;
+    }
+    if (isLost) area = area ? area->united(lost) : lost;
+    if (isWhole) area = pixels;
     const Box inside = area ? area->intersected(pixels) : Box{};
     if (inside.width() > 0 && inside.height() > 0) {
         paint(painter, pixels, inside, true);
@@ -221,6 +245,101 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     }
     workSince_ = threadWorkTime();
     return true;
+}
+
+Box Stage::moveOnDevice(QPainter& painter, const Move& move, const std::optional<Box>& changed) const {
+    // Where no more than this share of the box that clips the group is to be painted, moving the rest pays.
+    constexpr double kMostPaintedShare = 0.6;
+    const Box all = changed ? changed->united(move.reach) : move.reach;
+    const Node* node = move.node.get();
+    const QImage* device = deviceImage(painter);
+    painter.save();
+    painter.setTransform({});
+    const bool isPlain = painter.deviceTransform().isIdentity();
+    painter.restore();
+    if (!node || !move.isMovable || !device || !isPlain) return all;
+    // By whole pixels along one axis, unscaled.
+    const Matrix now = toFrame_ * node->screenMatrix();
+    const Point shift = now.shift - move.before.shift;
+    const QPoint by(qRound(shift.x), qRound(shift.y));
+    const auto isNear = [](double one, double other) { return std::abs(one - other) < 1e-6; };
+    if (!now.isUpright() || !move.before.isUpright() || !isNear(now.a, move.before.a) ||
+        !isNear(now.d, move.before.d) || !isNear(shift.x, by.x()) || !isNear(shift.y, by.y()) ||
+        (by.x() != 0) == (by.y() != 0))
+        return all;
+    // The groups above it, each painted directly, with the canvas inside each, from its parent up to the stage.
+    std::vector<const Group*> groups;
+    for (const Group* above = node->parent(); above; above = above->parent()) {
+        if (!above->isPainted() || above->isPaintedAsOne()) return all;
+        groups.push_back(above);
+    }
+    if (groups.back() != &root_) return all;
+    std::vector<Canvas> downwards{canvasFor(painter, visibleArea(), frame_)};
+    for (std::size_t i = groups.size() - 1; i-- > 0;) downwards.push_back(groups[i]->enter(downwards.back()));
+    const auto inside = [&](std::size_t level) -> const Canvas& { return downwards[groups.size() - 1 - level]; };
+    // The pixels that the boxes around it clip it to.
+    QRect box = snapped(frame_, frame_);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (!dynamic_cast<const Container*>(groups[i])) continue;
+        if (!inside(i).toPixels.isUpright()) return all;
+        box &= snapped(inside(i).toPixels.map(groups[i]->localBounds()), frame_);
+    }
+    const QRect kept = box & box.translated(by);
+    if (kept.isEmpty()) return all;
+    const Box area{1.0 * box.left(), 1.0 * box.top(), box.right() + 1.0, box.bottom() + 1.0};
+    // What comes into view.
+    QRect painted = box;
+    if (by.y() < 0) painted.setTop(kept.bottom() + 1);
+    if (by.y() > 0) painted.setBottom(kept.top() - 1);
+    if (by.x() < 0) painted.setLeft(kept.right() + 1);
+    if (by.x() > 0) painted.setRight(kept.left() - 1);
+    // Under it, one colour all over the box, or nothing but the black of the stage.
+    const auto indexOf = [](const Group& group, const Node* child) {
+        std::size_t index = 0;
+        while (&group.child(index) != child) ++index;
+        return index;
+    };
+    bool isCovered = false;
+    QRect over;
+    const Node* child = node;
+    for (std::size_t level = 0; level < groups.size(); child = groups[level++]) {
+        const Group& group = *groups[level];
+        const std::size_t index = indexOf(group, child);
+        for (std::size_t i = index; i-- > 0 && !isCovered;) {
+            const Node& below = group.child(i);
+            if (!below.isPainted()) continue;
+            const Node::Cover cover = below.coverOf(below.enter(inside(level)), area);
+            if (cover == Node::Cover::Other) return all;
+            isCovered = cover == Node::Cover::Plain;
+        }
+        for (std::size_t i = index + 1; i < group.numChildren(); ++i) {
+            const Node& above = group.child(i);
+            if (above.isPainted()) addPaintedIn(above, above.enter(inside(level)), area, over);
+        }
+    }
+    // Whatever lies over it is painted again, and so is where its pixels would be moved to.
+    over &= box;
+    painted |= over | (over.translated(by) & box);
+    // What else has changed in the box is painted where it is moved to as well.
+    if (changed) painted |= (covered(*changed) & box).translated(by) & box;
+    if (1.0 * painted.width() * painted.height() > kMostPaintedShare * box.width() * box.height()) return all;
+    movePixels(const_cast<QImage&>(*device), kept.translated(-by), by);
+    const Box repainted{1.0 * painted.left(), 1.0 * painted.top(), painted.right() + 1.0, painted.bottom() + 1.0};
+    return changed ? changed->united(repainted) : repainted;
+}
+
+void Stage::addPaintedIn(const Node& node, const Canvas& canvas, const Box& area, QRect& pixels) {
+    const auto* group = dynamic_cast<const Group*>(&node);
+    if (!group || group->isPaintedAsOne()) {
+        if (node.coverOf(canvas, area) == Node::Cover::Nothing) return;
+        if (const auto reach = node.reach(canvas.toPixels); reach && reach->overlaps(area))
+            pixels |= covered(reach->intersected(area));
+        return;
+    }
+    for (std::size_t i = 0; i < group->numChildren(); ++i) {
+        const Node& child = group->child(i);
+        if (child.isPainted()) addPaintedIn(child, child.enter(canvas), area, pixels);
+    }
 }
 
 void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool isFrame) {

@@ -124,8 +124,16 @@ private:
     // The part of the canvas that the overlays from `first` up to `end` hide, where that is much of it.
     [[nodiscard]] std::optional<Box> hiddenByOverlays(const Canvas& canvas, std::size_t first, std::size_t end) const;
     // Where a node has changed, in the pixels of the last frame: below the topmost part of the scenes' layer, or in
-    // `overlay`, which is the overlays' layer where they all have.
-    void repaint(const Box& pixels, bool isBelowTop = false, const Node* overlay = nullptr);
+    // `overlay`, which is the overlays' layer where they all have; `moved` where the change is that node's place.
+    void repaint(const Box& pixels, bool isBelowTop = false, const Node* overlay = nullptr,
+                 const Node* moved = nullptr);
+    struct Move;
+    // Moves the pixels of a group that has moved on the device, where they are what a frame painted whole would show
+    // there, and answers what is still to be painted, with `changed`, what else has changed; all that it has changed
+    // where it can't.
+    Box moveOnDevice(QPainter& painter, const Move& move, const std::optional<Box>& changed) const;
+    // Adds the pixels of `area` in which the node paints something to `pixels`, as one box around them all.
+    static void addPaintedIn(const Node& node, const Canvas& canvas, const Box& area, QRect& pixels);
     // Where a node has come into a group that lies on the stage.
     void grown() { hasGrown_ = true; }
     [[nodiscard]] bool repaintsAll() const { return repaintsAll_; }
@@ -140,6 +148,15 @@ private:
     Box frame_;
     Matrix toFrame_;
     std::optional<Box> changed_;
+    // The first group that has moved since, apart from what else has changed: a frame that moves it by whole pixels
+    // moves its pixels on the device and paints only what comes into view, where nothing but one colour lies under it.
+    struct Move {
+        Handle<const Node> node;
+        Matrix before;  // Where it lay in the last frame, in the frame's pixels.
+        Box reach;      // What it has changed, with all of the box that clips it.
+        bool isMovable = false;
+    };
+    std::optional<Move> move_;
     bool repaintsAll_ = true;
     bool isBuilt_ = false;  // Once the layers below are.
     // The thread's time when the last frame was painted or left to the next, whether something has come onto the

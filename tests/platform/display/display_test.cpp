@@ -11,6 +11,7 @@
 #include "platform/display/fonts.h"
 #include "platform/display/outlines.h"
 #include "platform/display/scenes.h"
+#include "platform/display/scroll_view.h"
 #include "platform/display/table_view.h"
 #include "platform/loop/clock.h"
 #include "platform/loop/workers.h"
@@ -436,6 +437,65 @@ TEST_F(Display, AFramePaintedInPartEqualsTheSameFramePaintedWhole) {
             app.paint();
             EXPECT_EQ(*app.frame(), whole());
         }
+    }
+}
+
+// A list that is dragged keeps to whole pixels, and each frame moves what the one before showed of it, unless that
+// would differ from painting it again, as over a gradient.
+TEST_F(Display, AListThatIsDraggedLooksInEveryFrameAsPaintedWhole) {
+    struct Case {
+        const char* name;
+        bool isOverAGradient = false;
+        bool hasAHeaderOverItsTop = false;
+        bool hasAButtonOverIt = false;
+        bool losesARowOnTheWay = false;
+        bool hasAFadingRow = false;
+    };
+    for (const Case& situation : {Case{.name = "alone"}, Case{.name = "over a gradient", .isOverAGradient = true},
+                                  Case{.name = "under a header", .hasAHeaderOverItsTop = true},
+                                  Case{.name = "under a button", .hasAButtonOverIt = true},
+                                  Case{.name = "losing a row", .losesARowOnTheWay = true},
+                                  Case{.name = "with a fading row", .hasAFadingRow = true}}) {
+        SCOPED_TRACE(situation.name);
+        layer.cleanChildren();
+        auto& ground = layer.add<Rect>({640, 960});
+        ground.setPosition(320, 480);
+        if (situation.isOverAGradient) {
+            ground.fillGradient({{0.1, 0.2, 0.3}, {0.4, 0.1, 0.1}});
+        } else {
+            ground.fill({0.1, 0.2, 0.3});
+        }
+        auto& view = layer.add<ScrollView>({.width = 600, .height = 700});
+        view.setPosition(320, 480);
+        std::vector<Shape*> cards;
+        for (int row = 0; row < 30; ++row) {
+            auto& card = view.content().add<Rect>({560, 90, 20});
+            card.fill({0.9, 0.9, 0.95, 0.8}).setPosition(300, 50 + (100 * row));
+            cards.push_back(&card);
+            view.content()
+                .add<Text>({.text = "Row " + std::to_string(row), .fontSize = 30})
+                .setPosition(200, 50 + (100 * row));
+        }
+        if (situation.hasAHeaderOverItsTop) layer.add<Rect>({640, 160}).fill({0, 0, 0, 0.5}).setPosition(320, 150);
+        if (situation.hasAButtonOverIt) layer.add<Circle>({30}).fill({1, 0.5, 0, 0.7}).setPosition(500, 700);
+        app.paint();
+        app.press({320, 760});
+        for (int step = 1; step <= 16; ++step) {
+            SCOPED_TRACE(step);
+            // Before it moves, where the frame before showed them.
+            if (situation.losesARowOnTheWay && step == 8) cards[6]->clean();
+            if (situation.hasAFadingRow) cards[6]->setAlpha(1 - (step / 20.0));
+            app.moveTo({320, 760 - (23.7 * step)});
+            app.advance(16ms);
+            app.paint();
+            EXPECT_EQ(*app.frame(), whole());
+        }
+        app.release();
+        for (int frame = 0; frame < 30; ++frame) {
+            app.advance(16ms);
+            app.paint();
+        }
+        EXPECT_EQ(*app.frame(), whole());
     }
 }
 
