@@ -43,13 +43,9 @@ void drawInBands(const Canvas& canvas, const Box& area, int runsPerRow, const au
 // cannot keep the memory busy.
 void fillInBands(const Canvas& canvas, const QRect& pixels, const QColor& color);
 
-// Puts a picture on the canvas pixel for pixel. That needs no bands, as long as smoothing is off.
-inline void copyPicture(const Canvas& canvas, QPoint corner, const QImage& picture) {
-    QPainter& painter = canvas.beginInPixels();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(corner, picture);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-}
+// Puts a picture on the canvas pixel for pixel, a large one on several threads, each its own rows. That needs no bands
+// of Qt's size, as long as smoothing is off.
+void copyPicture(const Canvas& canvas, QPoint corner, const QImage& picture);
 
 // Puts the `part` of an opaque picture on the canvas pixel for pixel, with its corner at `corner` in pixels. A large
 // one of the frame's own format is copied on several threads, each its own rows.

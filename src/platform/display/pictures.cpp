@@ -495,6 +495,26 @@ void fillInBands(const Canvas& canvas, const QRect& pixels, const QColor& color)
     });
 }
 
+void copyPicture(const Canvas& canvas, QPoint corner, const QImage& picture) {
+    QPainter& painter = canvas.beginInPixels();
+    const QRect pixels = QRect(corner, picture.size()) & covered(canvas.clip);
+    const QImage* frame = sharedFrame(canvas, painter, pixels);
+    if (!frame) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(corner, picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        return;
+    }
+    inBands(pixels.height(), 1.0 * pixels.width() * pixels.height(), kPixelsPerThread, [&](int first, int end) {
+        // The frame's pixels themselves, which each thread paints within its own rows alone.
+        QImage same = sameAs(*frame);
+        QPainter part(&same);
+        part.setOpacity(canvas.alpha);
+        const QRect rows(pixels.left(), pixels.top() + first, pixels.width(), end - first);
+        part.drawImage(rows.topLeft(), picture, rows.translated(-corner));
+    });
+}
+
 void copyInBands(const Canvas& canvas, QPoint corner, const QImage& picture, const QRect& part) {
     QPainter& painter = canvas.beginInPixels();
     const QRect pixels = QRect(corner, part.size()) & covered(canvas.clip);

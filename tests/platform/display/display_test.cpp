@@ -686,6 +686,27 @@ TEST_F(Display, APictureCopiedOnSeveralThreadsLooksAsDrawn) {
         return frame;
     };
     EXPECT_EQ(copied(false), copied(true));
+
+    // A translucent one, faded as well, is blended as Qt blends it.
+    QImage translucent(700, 1200, QImage::Format_ARGB32);
+    for (int y = 0; y < translucent.height(); ++y) {
+        for (int x = 0; x < translucent.width(); ++x)
+            translucent.setPixel(x, y, qRgba(x % 256, y % 256, 80, (x * y) % 256));
+    }
+    translucent.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const auto blended = [&](bool onOneThread) {
+        QImage frame = patterned({600, 1100});
+        QPainter painter(&frame);
+        painter.setClipRect(covered(clip));
+        painter.setOpacity(0.7);
+        if (onOneThread) {
+            painter.drawImage(QPoint(-40, 25), translucent);
+        } else {
+            copyPicture({painter, {}, clip, 1, 0.7}, {-40, 25}, translucent);
+        }
+        return frame;
+    };
+    EXPECT_EQ(blended(false), blended(true));
 }
 
 TEST_F(Display, APageThatZoomsOverTheSceneShowsWhatChangesAroundIt) {
