@@ -346,6 +346,8 @@ bool Group::drawLayer(const Canvas& canvas) const {
         }
         QPainter painter(&picture);
         painter.setRenderHints(canvas.painter.renderHints());
+        // Clipped to the whole picture, as a frame is, so that large fills and copies are spread over the threads.
+        painter.setClipRect(picture.rect());
         const Matrix toLayer{perUnit.x, 0, 0, perUnit.y, {-area.left * perUnit.x, -area.top * perUnit.y}};
         drawChildren({painter, toLayer, {0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}, canvas.pixelScale});
         painter.end();
