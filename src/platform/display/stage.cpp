@@ -143,6 +143,7 @@ void Stage::repaint(const Box& pixels, bool isBelowTop, const Node* overlay, con
         const Matrix toClip = clip ? toFrame_ * clip->screenMatrix() : Matrix{};
         move_ = Move{
             .node = *moved,
+            .parent = moved->parent(),
             .before = toFrame_ * moved->screenMatrix(),
             .reach = clip && toClip.isUpright() ? toClip.map(clip->localBounds()).grown(1).intersected(frame_) : area,
             .isMovable = clip && toClip.isUpright() && dynamic_cast<const Group*>(moved)};
@@ -257,7 +258,7 @@ Box Stage::moveOnDevice(QPainter& painter, const Move& move, const std::optional
     painter.setTransform({});
     const bool isPlain = painter.deviceTransform().isIdentity();
     painter.restore();
-    if (!node || !move.isMovable || !device || !isPlain) return all;
+    if (!node || node->parent() != move.parent || !move.isMovable || !device || !isPlain) return all;
     // By whole pixels along one axis, unscaled.
     const Matrix now = toFrame_ * node->screenMatrix();
     const Point shift = now.shift - move.before.shift;

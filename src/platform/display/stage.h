@@ -152,6 +152,7 @@ private:
     // moves its pixels on the device and paints only what comes into view, where nothing but one colour lies under it.
     struct Move {
         Handle<const Node> node;
+        const Group* parent = nullptr;
         Matrix before;  // Where it lay in the last frame, in the frame's pixels.
         Box reach;      // What it has changed, with all of the box that clips it.
         bool isMovable = false;
