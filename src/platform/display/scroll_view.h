@@ -69,6 +69,7 @@ private:
     // the one before showed of it; placed by the app, it goes where the offset says once it is there.
     enum class Placing { AtRest, Moving };
     void place(Placing placing = Placing::AtRest);
+    // The screen's pixels for each unit that the content moves along the axis; nothing off the stage.
     [[nodiscard]] double pixelsPerUnit() const;
     [[nodiscard]] double along(Point point) const;
 
