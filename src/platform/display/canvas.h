@@ -66,6 +66,11 @@ inline QRect covered(const Box& box) {
     return {left, top, static_cast<int>(std::ceil(box.right)) - left, static_cast<int>(std::ceil(box.bottom)) - top};
 }
 
+// The box that whole pixels fill.
+inline Box boxOf(const QRect& pixels) {
+    return {1.0 * pixels.left(), 1.0 * pixels.top(), pixels.right() + 1.0, pixels.bottom() + 1.0};
+}
+
 // The whole pixels nearest to `box` that lie within `clip`. Neighbours that share an edge leave no seam.
 inline QRect snapped(const Box& box, const Box& clip) {
     const auto x = [&](double value) { return qRound(std::clamp(value, clip.left, clip.right)); };

@@ -34,6 +34,15 @@ constexpr int kBackdropShares = 3;
 // it has built to the next frame.
 constexpr std::chrono::nanoseconds kMostWorkBeforePainting = std::chrono::milliseconds(2);
 
+// Whether the frame's pixels are the device's own.
+bool isPixelForPixel(QPainter& painter) {
+    painter.save();
+    painter.setTransform({});
+    const bool isPlain = painter.deviceTransform().isIdentity();
+    painter.restore();
+    return isPlain;
+}
+
 }  // namespace
 
 struct Stage::Backdrop {
@@ -254,10 +263,7 @@ Box Stage::moveOnDevice(QPainter& painter, const Move& move, const std::optional
     const Box all = changed ? changed->united(move.reach) : move.reach;
     const Node* node = move.node.get();
     const QImage* device = deviceImage(painter);
-    painter.save();
-    painter.setTransform({});
-    const bool isPlain = painter.deviceTransform().isIdentity();
-    painter.restore();
+    const bool isPlain = isPixelForPixel(painter);
     if (!node || node->parent() != move.parent || !move.isMovable || !device || !isPlain) return all;
     // By whole pixels along one axis, unscaled.
     const Matrix now = toFrame_ * node->screenMatrix();
@@ -287,7 +293,7 @@ Box Stage::moveOnDevice(QPainter& painter, const Move& move, const std::optional
     }
     const QRect kept = box & box.translated(by);
     if (kept.isEmpty()) return all;
-    const Box area{1.0 * box.left(), 1.0 * box.top(), box.right() + 1.0, box.bottom() + 1.0};
+    const Box area = boxOf(box);
     // What comes into view.
     QRect painted = box;
     if (by.y() < 0) painted.setTop(kept.bottom() + 1);
@@ -325,8 +331,7 @@ Box Stage::moveOnDevice(QPainter& painter, const Move& move, const std::optional
     if (changed) painted |= (covered(*changed) & box).translated(by) & box;
     if (1.0 * painted.width() * painted.height() > kMostPaintedShare * box.width() * box.height()) return all;
     movePixels(const_cast<QImage&>(*device), kept.translated(-by), by);
-    const Box repainted{1.0 * painted.left(), 1.0 * painted.top(), painted.right() + 1.0, painted.bottom() + 1.0};
-    return changed ? changed->united(repainted) : repainted;
+    return changed ? changed->united(boxOf(painted)) : boxOf(painted);
 }
 
 void Stage::addPaintedIn(const Node& node, const Canvas& canvas, const Box& area, QRect& pixels) {
@@ -349,8 +354,7 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
     Canvas canvas = canvasFor(painter, visibleArea(), pixels);
     canvas.isFrame = isFrame;
     const QRect all = area == pixels ? snapped(pixels, pixels) : covered(area) & snapped(pixels, pixels);
-    if (area != pixels)
-        canvas.clip = {1.0 * all.left(), 1.0 * all.top(), 1.0 * all.right() + 1, 1.0 * all.bottom() + 1};
+    if (area != pixels) canvas.clip = boxOf(all);
     canvas.beginInPixels().setClipRect(all);
     const std::optional<std::size_t> shown = isFrame ? shownOnDevice(pixels) : std::nullopt;
     // Counted before the frame is painted, since a node that asks for another frame while it is painted changes it.
@@ -471,10 +475,7 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     const std::size_t changedOverlay = std::exchange(lowestChangedOverlay_, Group::kOnTop);
     const std::size_t changedOverlayBefore = std::exchange(lastChangedOverlay_, changedOverlay);
     // The frame's pixels are the device's own, so that a copy of the picture is pixel for pixel.
-    painter.save();
-    painter.setTransform({});
-    const bool isPlain = painter.deviceTransform().isIdentity();
-    painter.restore();
+    const bool isPlain = isPixelForPixel(painter);
     const std::size_t parts = sceneLayer_.numChildren();
     // What changes lies over the scene: the overlays, or the topmost part of the scenes' layer.
     const bool isTopChanging = parts >= 2 && topChangesBefore != topSceneChanges_;
@@ -617,8 +618,7 @@ void Stage::paintBackdrop(QImage& picture, const QRect& part) const {
     onPicture.setViewport(0, 0, whole.width(), whole.height());
     Canvas onBackdrop = canvasFor(onPicture, visibleArea(), backdrop.frame);
     onBackdrop.isFrame = true;
-    if (part != whole)
-        onBackdrop.clip = {1.0 * part.left(), 1.0 * part.top(), 1.0 * part.right() + 1, 1.0 * part.bottom() + 1};
+    if (part != whole) onBackdrop.clip = boxOf(part);
     onBackdrop.beginInPixels().setClipRect(part);
     paintOverlaysOver(onBackdrop, 0, backdrop.overlays.size(), [&](const Canvas& where) {
         if (!sceneLayer_.fills(where, -1)) onPicture.fillRect(covered(where.clip), Qt::black);
