@@ -1,5 +1,6 @@
 #include "platform/loop/workers.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -28,11 +29,16 @@ void startQtThreads() {
     for (int i = 0; i < pool.maxThreadCount(); ++i) pool.start([] {});
 }
 
+class Threads;
+Threads& threads();
+
 // The threads are Qt's, so that what Qt keeps for each thread, such as the fonts that were used there, goes when they
 // end: when the stage that their jobs are for ends, and they are made again for the next one.
 class Threads {
 public:
-    Threads() = default;
+    // Without an application object, Qt's pool goes with the program: it is made first, so that it is still there
+    // when these end, as the first of them may still be starting its threads.
+    Threads() { QThreadPool::globalInstance(); }
     Threads(const Threads&) = delete;
     Threads& operator=(const Threads&) = delete;
     ~Threads() { end(); }
@@ -44,7 +50,7 @@ public:
         bool wakes = false;
         {
             const std::scoped_lock lock(mutex_);
-            if (threads_.empty()) start();
+            if (!first_) start();
             where == Queue::First ? jobs_.push_front(std::move(run)) : jobs_.push_back(std::move(run));
             wakes = sleeping_ > 0 && (where == Queue::First || !isWaking_);
             isWaking_ = isWaking_ || wakes;
@@ -60,19 +66,40 @@ public:
             isEnding_ = true;
         }
         waiting_.notify_all();
+        // The first thread starts the others, and only then looks for jobs.
+        if (first_) first_->wait();
         for (const auto& thread : threads_) thread->wait();
         const std::scoped_lock lock(mutex_);
+        first_.reset();
         threads_.clear();
         isEnding_ = false;
+        isEndedWithQt_ = false;
     }
 
 private:
+    // Starting a thread takes the system a tenth of a millisecond, which the app's thread would pay for each of them
+    // while it builds the first scene. So it starts one, and that one the others.
     void start() {
-        startQtThreads();
-        for (unsigned i = 0; i < threadCount(); ++i) {
-            threads_.emplace_back(QThread::create([this] { serve(); }));
-            threads_.back()->start();
+        // The application object takes Qt's pool with it, so these end first.
+        if (QCoreApplication::instance() && !isEndedWithQt_) {
+            isEndedWithQt_ = true;
+            qAddPostRoutine([] { threads().end(); });
         }
+        first_.reset(QThread::create([this] {
+            startQtThreads();
+            for (unsigned i = 1; i < threadCount(); ++i) {
+                std::unique_ptr<QThread> thread(QThread::create([this] { serve(); }));
+                QThread& started = *thread;
+                {
+                    const std::scoped_lock lock(mutex_);
+                    if (isEnding_) break;
+                    threads_.push_back(std::move(thread));
+                }
+                started.start();
+            }
+            serve();
+        }));
+        first_->start();
     }
 
     void serve() {
@@ -100,9 +127,11 @@ private:
     std::condition_variable waiting_;
     std::deque<std::function<void()>> jobs_;
     bool isEnding_ = false;
-    int sleeping_ = 0;       // Threads that wait for a job.
-    bool isWaking_ = false;  // One of them has been woken and has not yet taken a job.
-    std::vector<std::unique_ptr<QThread>> threads_;
+    int sleeping_ = 0;            // Threads that wait for a job.
+    bool isWaking_ = false;       // One of them has been woken and has not yet taken a job.
+    bool isEndedWithQt_ = false;  // Once the application object ends.
+    std::unique_ptr<QThread> first_;
+    std::vector<std::unique_ptr<QThread>> threads_;  // The others.
 };
 
 Threads& threads() {
