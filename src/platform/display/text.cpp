@@ -241,7 +241,7 @@ public:
         if (options.fontSize * pixelScale < kLargestKeptLetters || pixels.isEmpty() || count > kMostKeptPixels ||
             Reserved::total() + count > kMostPixelsAhead)
             return;
-        auto outlines = outlinesOf(shownLines(), pictureCorner());
+        auto outlines = outlinesOf(shownLines(), pictureCorner(), Outlining::AsKept);
         if (!outlines) return;
         ahead_.emplace(Ahead{.picture = prepareForFrames([outlines = unshared(*outlines), pixels, pixelScale,
                                                           color = options.color, embossed = options.emboss] {
@@ -299,7 +299,8 @@ private:
         const bool isPainted = like.painter.renderHints() == kPaintHints;
         // Qt may give a letter an outline that differs in its last 64th of a pixel from the one that it gave when the
         // text was laid out, so the picture filled beside is taken only where they agree.
-        if (const auto outlines = isPainted ? outlinesOf(shownLines(), pictureCorner()) : std::nullopt) {
+        if (const auto outlines =
+                isPainted ? outlinesOf(shownLines(), pictureCorner(), Outlining::Now) : std::nullopt) {
             if (ahead_ && ahead_->pixels == pixels && ahead_->scale == scale && ahead_->outlines == *outlines) {
                 if (like.isFrame && !ahead_->picture.isReady()) return std::nullopt;
                 return std::exchange(ahead_, std::nullopt)->picture.get();

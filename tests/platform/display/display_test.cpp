@@ -344,7 +344,7 @@ TEST_F(Display, LargeLettersFilledBesideLookAsQtDrawsThem) {
             for (const QTextLine& line : lines) line.draw(&painter, corner);
         }
         // The outlines are read on the app's thread and filled on another one.
-        const auto outlines = outlinesOf(lines, corner);
+        const auto outlines = outlinesOf(lines, corner, Outlining::Now);
         ASSERT_TRUE(outlines);
         QImage filled = blank();
         std::thread([&] { fillOutlines(filled, hints, scale, *outlines, QColor(200, 30, 90)); }).join();
