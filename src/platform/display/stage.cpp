@@ -104,6 +104,7 @@ struct Stage::SparePicture {
 Stage::Stage(Size content, Screen screen)
     : content_(content), screen_(screen), sparePicture_(std::make_unique<SparePicture>()) {
     isBuilt_ = true;
+    startThreads();
 }
 
 Stage::~Stage() {

@@ -46,6 +46,11 @@ public:
     // Waking a thread takes the system tens of microseconds, and a page that is being built queues a job for each of
     // its pictures. So the caller wakes one sleeping thread at a time, and the thread that takes a job wakes the next
     // while more are waiting. A part of the frame, which the caller waits for, wakes one at once.
+    void startOnce() {
+        const std::scoped_lock lock(mutex_);
+        if (!first_) start();
+    }
+
     void queue(std::function<void()> run, Queue where) {
         bool wakes = false;
         {
@@ -147,6 +152,10 @@ void detail::queue(std::function<void()> run, Queue where) {
 
 void dropQueuedJobs() {
     threads().end();
+}
+
+void startThreads() {
+    threads().startOnce();
 }
 
 void inBands(int count, double cost, double costPerThread, const std::function<void(int, int)>& work) {

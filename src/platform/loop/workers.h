@@ -90,6 +90,10 @@ private:
 // ends the threads: what is still needed is done by whoever needs it. For the end of what the jobs belong to.
 void dropQueuedJobs();
 
+// Has the threads of the app's own started beside the caller, unless they are running: for the beginning of what will
+// give them jobs, so that they are there by its first frame.
+void startThreads();
+
 // Calls `work(first, end)` for bands of [0, count) that together cover it, on as many threads as `cost` (in units of
 // `costPerThread`) is worth, and returns when all are done.
 void inBands(int count, double cost, double costPerThread, const std::function<void(int, int)>& work);
