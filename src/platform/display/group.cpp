@@ -98,6 +98,7 @@ struct Group::Layer {
     std::uint64_t changes = 0;
     // Where the picture left out another that was still being prepared, it is painted again once that has arrived.
     std::optional<std::uint64_t> arrivals;
+    int paintedRows = 0;  // From the top; a frame that paints it ahead of the one that shows it may leave the rest.
 };
 
 Group::Group() {
@@ -246,6 +247,10 @@ void Group::draw(const Canvas& canvas) const {
     drawChildren(canvas);
 }
 
+void Group::startedScaling() const {
+    if (Stage::exists()) Stage::current().zoomBegun(*this);
+}
+
 void Group::stoppedScaling() const {
     if (layer_ && !layer_->picture.isNull()) invalidate();
 }
@@ -294,6 +299,20 @@ std::optional<Box> Group::hiddenPart(std::size_t index, const Canvas& canvas, st
 // A zoom would draw every letter and resample every picture anew in every frame, so the group is painted once at the
 // scale that it has at rest, and that picture is stretched to the scale of the frame.
 bool Group::drawLayer(const Canvas& canvas) const {
+    if (!readyLayer(canvas)) return false;
+    stretchPicture(canvas, layer_->area, layer_->picture);
+    return true;
+}
+
+Group::Ahead Group::paintLayerAhead(const Canvas& canvas, std::chrono::steady_clock::time_point deadline) const {
+    const auto isWhole = [this] { return layer_->paintedRows == layer_->picture.height(); };
+    if (!isBeingScaled() || (layer_ && !layer_->picture.isNull() && isWhole())) return Ahead::None;
+    if (!readyLayer(canvas, deadline) || !layer_ || layer_->picture.isNull()) return Ahead::None;
+    return isWhole() ? Ahead::Whole : Ahead::InPart;
+}
+
+bool Group::readyLayer(const Canvas& canvas, std::optional<std::chrono::steady_clock::time_point> deadline) const {
+    const bool isAhead = deadline.has_value();
     const Matrix& toPixels = canvas.toPixels;
     if (!toPixels.isUpright() || std::abs(xScale()) < kLeastLayerScale || std::abs(yScale()) < kLeastLayerScale)
         return false;
@@ -305,18 +324,23 @@ bool Group::drawLayer(const Canvas& canvas) const {
     // A paint that is no frame, such as a picture of the screen, shows the group as the frames do, and makes no picture
     // of its own.
     if (!canvas.isFrame && (!layer_ || layer_->picture.isNull())) return false;
-    // The zoom's first frame, which mostly is the one that builds the group, paints it from a clear picture where one
-    // is ready, such as on what the last zoomed group let go, unless the group starts so small that painting it
-    // directly costs less. Where none is ready, the first frame paints it directly while one is cleared beside the
-    // app's thread, as the system takes milliseconds to hand over the memory for a new one, and so does the second
-    // where that is still not ready.
+    // The zoom's first frame paints the group from a clear picture where one is ready, such as on what the last zoomed
+    // group let go, unless the group starts so small that painting it directly costs less. Where none is ready, the
+    // first frame paints it directly while one is cleared beside the app's thread, as the system takes milliseconds to
+    // hand over the memory for a new one, and so does the second where that is still not ready. A frame of its own
+    // before the zoom's first, which shows nothing, waits for the clear picture and paints on it.
+    const bool startsSmall = std::abs(xScale() * yScale()) < kLargestDirectStart;
+    if (isAhead && startsSmall) return false;
     const std::uint64_t frame = Stage::current().frames();
     if (!layer_) layer_ = std::make_unique<Layer>();
     if (layer_->picture.isNull() && !layer_->blank) {
         layer_->blank = blankOfSize(pixels);
-        const bool startsSmall = std::abs(xScale() * yScale()) < kLargestDirectStart;
         layer_->paintedDirectlyUntil = !layer_->blank->isReady() ? frame + 1 : startsSmall ? frame : 0;
         layer_->isBlankLate = !layer_->blank->isReady();
+    }
+    if (isAhead) {
+        layer_->paintedDirectlyUntil = 0;
+        layer_->isBlankLate = false;
     }
     const bool isBlankNowReady =
         layer_->isBlankLate && frame == layer_->paintedDirectlyUntil && layer_->blank && layer_->blank->isReady();
@@ -330,7 +354,6 @@ bool Group::drawLayer(const Canvas& canvas) const {
         // A child that asks for another frame while it is painted, such as one that leaves a picture out, has the
         // picture made again in that frame.
         const std::uint64_t before = changes_;
-        const std::uint64_t leftOut = picturesLeftOut();
         // The picture of the frame before is cleared and painted again in place, which is quicker than a new one.
         std::shared_ptr<QImage> memory = std::move(layer_->memory);
         QImage picture = std::exchange(layer_->picture, {});
@@ -344,21 +367,31 @@ bool Group::drawLayer(const Canvas& canvas) const {
             memory = std::move(blank.memory);
             picture = std::move(blank.picture);
         }
-        QPainter painter(&picture);
-        painter.setRenderHints(canvas.painter.renderHints());
-        // Clipped to the whole picture, as a frame is, so that large fills and copies are spread over the threads.
-        painter.setClipRect(picture.rect());
-        const Matrix toLayer{perUnit.x, 0, 0, perUnit.y, {-area.left * perUnit.x, -area.top * perUnit.y}};
-        drawChildren({painter, toLayer, {0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}, canvas.pixelScale});
-        painter.end();
         *layer_ = Layer{.memory = std::move(memory),
                         .picture = std::move(picture),
                         .area = area,
                         .pixelsPerUnit = perUnit,
-                        .changes = before,
-                        .arrivals = picturesLeftOut() != leftOut ? std::optional(arrivals) : std::nullopt};
+                        .changes = before};
     }
-    stretchPicture(canvas, area, layer_->picture);
+    // Ahead of its frame, it is painted in bands of rows for as long as there is time; the frame paints what is left.
+    constexpr int kBandsAhead = 8;
+    QImage& picture = layer_->picture;
+    const int band = isAhead ? std::max(1, (picture.height() + kBandsAhead - 1) / kBandsAhead) : picture.height();
+    const Matrix toLayer{perUnit.x, 0, 0, perUnit.y, {-area.left * perUnit.x, -area.top * perUnit.y}};
+    while (layer_->paintedRows < picture.height() && (!deadline || std::chrono::steady_clock::now() < *deadline)) {
+        const int first = layer_->paintedRows;
+        const int end = std::min(picture.height(), first + band);
+        const std::uint64_t leftOut = picturesLeftOut();
+        QPainter painter(&picture);
+        painter.setRenderHints(canvas.painter.renderHints());
+        // Clipped to whole rows of the picture, as a frame is, so that large fills and copies are spread over the
+        // threads.
+        painter.setClipRect(0, first, picture.width(), end - first);
+        drawChildren({painter, toLayer, {0, 1.0 * first, 1.0 * picture.width(), 1.0 * end}, canvas.pixelScale});
+        painter.end();
+        layer_->paintedRows = end;
+        if (picturesLeftOut() != leftOut) layer_->arrivals = arrivals;
+    }
     return true;
 }
 

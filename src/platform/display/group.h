@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -62,7 +63,9 @@ protected:
     [[nodiscard]] bool isPaintedAsOne() const override { return isBeingScaled(); }
     // Paints the children from `first` up to `end`, as if there were no others.
     void drawChildren(const Canvas& canvas, std::size_t first = 0, std::size_t end = kOnTop) const;
-    // A group that was painted from its picture is painted directly again, also when its zoom is stopped.
+    // A group that begins to zoom has its picture painted before the frame that first shows it, where that is worth a
+    // frame of its own; one that was painted from its picture is painted directly again, also when its zoom is stopped.
+    void startedScaling() const override;
     void stoppedScaling() const override;
 
 private:
@@ -84,6 +87,14 @@ private:
     [[nodiscard]] std::optional<Box> hiddenPart(std::size_t index, const Canvas& canvas, std::size_t end) const;
     // Paints the group from its picture at rest, made anew when something inside has changed; false where it can't.
     bool drawLayer(const Canvas& canvas) const;
+    // Makes that picture ready for a frame that paints the group on `canvas`, where the frame would use one; false
+    // where it doesn't. With a `deadline`, for a frame still to come: after that, it begins to paint no more of its
+    // rows, and the next call paints the rest.
+    bool readyLayer(const Canvas& canvas,
+                    std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt) const;
+    // Paints the first picture of a group that has begun to zoom, for the next frame, or a part of it until `deadline`.
+    enum class Ahead { None, InPart, Whole };
+    Ahead paintLayerAhead(const Canvas& canvas, std::chrono::steady_clock::time_point deadline) const;
     // Lets the picture go to the next group that needs one.
     void dropLayer() const;
 
@@ -137,6 +148,8 @@ protected:
     [[nodiscard]] Cover coverOf(const Canvas& canvas, const Box& area) const override {
         return Node::coverOf(canvas, area);
     }
+    // Blurred whole in each frame, it makes no picture of its own at rest.
+    void startedScaling() const override {}
     [[nodiscard]] Box paintedBounds() const override;
     [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override { return Node::reach(toPixels); }
     [[nodiscard]] bool isPaintedAsOne() const override { return true; }

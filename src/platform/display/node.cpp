@@ -154,7 +154,10 @@ void Node::start(const Lifetime& running, const Transition& transition) {
     }
     if (targets[kXScale] || targets[kYScale]) {
         // A group that is painted from a picture of itself while it is scaled looks a little otherwise from the start.
-        if (scalings_++ == 0 && isPaintedAsOne()) invalidate();
+        if (scalings_++ == 0) {
+            startedScaling();
+            if (isPaintedAsOne()) invalidate();
+        }
         running.onEnd([this] {
             if (--scalings_ == 0) stoppedScaling();
         });

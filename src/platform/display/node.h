@@ -142,7 +142,8 @@ protected:
     [[nodiscard]] virtual bool isPaintedAsOne() const { return true; }
     // Whether a transition is changing the node's scale now.
     [[nodiscard]] bool isBeingScaled() const { return scalings_ > 0; }
-    // When the last transition that changed the node's scale has ended or been stopped.
+    // When the first transition that changes the node's scale begins, and when the last has ended or been stopped.
+    virtual void startedScaling() const {}
     virtual void stoppedScaling() const {}
 
     // A box of that size around the origin, as the anchor places it.

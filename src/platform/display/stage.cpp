@@ -33,6 +33,10 @@ constexpr int kBackdropShares = 3;
 // So much of the app's thread's time since the frame before, of a frame's 8 ms at 120 Hz, leaves the painting of what
 // it has built to the next frame.
 constexpr std::chrono::nanoseconds kMostWorkBeforePainting = std::chrono::milliseconds(2);
+// A frame that paints the pictures of zooms ahead of the one that shows them begins no more of them after so long, and
+// so many frames in a row may do that.
+constexpr std::chrono::nanoseconds kMostLayerTimeAhead = std::chrono::milliseconds(5);
+constexpr int kMostFramesForLayers = 3;
 
 // Whether the frame's pixels are the device's own.
 bool isPixelForPixel(QPainter& painter) {
@@ -224,15 +228,25 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     const bool isLost = lost.width() > 0 && lost.height() > 0;
     const std::chrono::nanoseconds now = threadWorkTime();
     const bool isBuilt = std::exchange(hasGrown_, false);
-    const bool wasHeld = std::exchange(wasHeld_, false);
-    // The device still shows the last frame, which the next one then paints over. Two frames in a row never wait.
-    if (pace == Pace::AfterBuilding && isBuilt && !wasHeld && isInvalidated_ && !isLost && pixels == frame_ &&
-        now - workSince_ >= kMostWorkBeforePainting) {
-        wasHeld_ = true;
-        workSince_ = now;
+    const Held held = std::exchange(held_, Held::No);
+    const int layerFrames = std::exchange(framesForLayers_, 0);
+    // The device still shows the last frame, which the next one then paints over. After one that waits for the work
+    // since the last frame, a few more may wait to paint the pictures of zooms that have just begun, so that the frame
+    // that first shows them does little more than stretch them.
+    const bool mayWait = pace == Pace::AfterBuilding && isInvalidated_ && !isLost && pixels == frame_;
+    const auto wait = [&](Held why) {
+        held_ = why;
+        workSince_ = threadWorkTime();
         onNeedsPaint();
         return false;
+    };
+    if (mayWait && isBuilt && held == Held::No && now - workSince_ >= kMostWorkBeforePainting)
+        return wait(Held::AfterBuilding);
+    if (mayWait && layerFrames < kMostFramesForLayers && paintLayersAhead(painter, pixels)) {
+        framesForLayers_ = layerFrames + 1;
+        return wait(Held::ForLayers);
     }
+    zoomsBegun_.clear();
     ++frames_;
     const bool isWhole = repaintsAll_ || pixels != frame_;
     std::optional<Box> area = std::exchange(changed_, std::nullopt);
@@ -256,6 +270,37 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     }
     workSince_ = threadWorkTime();
     return true;
+}
+
+bool Stage::paintLayersAhead(QPainter& painter, const Box& pixels) {
+    const auto start = std::chrono::steady_clock::now();
+    bool isPainted = false;
+    bool isLeft = false;
+    for (const Handle<const Node>& begun : std::exchange(zoomsBegun_, {})) {
+        const auto* group = static_cast<const Group*>(begun.get());
+        if (!group || !group->isBeingScaled()) continue;
+        // Only one that the frame paints by itself, not as a part of a picture of a group above it.
+        std::vector<const Node*> chain;
+        for (const Node* node = group; node; node = node->parent()) chain.push_back(node);
+        if (chain.back() != &root_) continue;
+        std::vector<Canvas> downwards{canvasFor(painter, visibleArea(), pixels)};
+        downwards.back().isFrame = true;
+        bool isShown = true;
+        for (std::size_t i = chain.size() - 1; i-- > 0 && isShown;) {
+            const Node& node = *chain[i];
+            isShown = node.isPainted() && (i == 0 || !node.isPaintedAsOne());
+            downwards.push_back(node.enter(downwards.back()));
+        }
+        if (!isShown || group->isOutside(downwards.back())) continue;
+        const Group::Ahead ahead = group->paintLayerAhead(downwards.back(), start + kMostLayerTimeAhead);
+        isPainted |= ahead != Group::Ahead::None;
+        // What is still to be painted is painted in the next frame, which may wait for it too.
+        if (ahead == Group::Ahead::InPart) {
+            zoomsBegun_.push_back(begun);
+            isLeft = true;
+        }
+    }
+    return isPainted && (isLeft || std::chrono::steady_clock::now() - start >= kMostWorkBeforePainting);
 }
 
 Box Stage::moveOnDevice(QPainter& painter, const Move& move, const std::optional<Box>& changed) const {

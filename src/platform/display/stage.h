@@ -136,6 +136,12 @@ private:
     static void addPaintedIn(const Node& node, const Canvas& canvas, const Box& area, QRect& pixels);
     // Where a node has come into a group that lies on the stage.
     void grown() { hasGrown_ = true; }
+    // Where a group has begun to zoom, so that its picture can be painted before the frame that first shows it.
+    void zoomBegun(const Group& group) { zoomsBegun_.emplace_back(group); }
+    // Paints the pictures of the groups that have begun to zoom since the last frame, for the next frame, where they
+    // are worth it, for as long as a frame may; answers whether that took so long, or left so much, that this frame
+    // leaves its changes to the next one.
+    bool paintLayersAhead(QPainter& painter, const Box& pixels);
     [[nodiscard]] bool repaintsAll() const { return repaintsAll_; }
 
     Size content_;
@@ -161,10 +167,14 @@ private:
     bool repaintsAll_ = true;
     bool isBuilt_ = false;  // Once the layers below are.
     // The thread's time when the last frame was painted or left to the next, whether something has come onto the
-    // stage since the last painted one, and whether the frame before this one left its changes to it.
+    // stage since the last painted one, and why the frame before this one left its changes to it, if it did.
     std::chrono::nanoseconds workSince_{};
     bool hasGrown_ = false;
-    bool wasHeld_ = false;
+    enum class Held { No, AfterBuilding, ForLayers };
+    Held held_ = Held::No;
+    int framesForLayers_ = 0;  // That have waited for the pictures of zooms, in a row up to the last.
+    // The groups that have begun to zoom since the last frame, and those whose pictures are still being painted ahead.
+    std::vector<Handle<const Node>> zoomsBegun_;
     // Counts the changes to what the scenes show, and the times that the whole window has to be painted again.
     std::uint64_t sceneChanges_ = 0;
     std::uint64_t wholeRepaints_ = 0;

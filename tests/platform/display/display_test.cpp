@@ -212,6 +212,55 @@ TEST_F(Display, AFrameAfterMuchBuildingLeavesItsPaintingToTheNextAsTheWindowPace
     EXPECT_EQ(*app.frame(), whole());
 }
 
+// A box that takes its time to paint, as a row full of letters does.
+class SlowRect : public Rect {
+public:
+    using Rect::Rect;
+
+protected:
+    void draw(const Canvas& canvas) const override {
+        for (const auto start = threadWorkTime(); threadWorkTime() - start < 2ms;) {
+        }
+        Rect::draw(canvas);
+    }
+};
+
+// A page that begins to zoom has its picture painted by frames of their own that leave the device as it is, a part of
+// it in each, so that the frame that first shows the zoom stretches it and paints little else. What changes inside it
+// meanwhile is painted anew.
+TEST_F(Display, APageThatBeginsToZoomIsPaintedAheadByFramesThatWait) {
+    constexpr auto kPaced = ScreenDriver::Pictures::AsTheyArrive;
+    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+    app.paint(kPaced);
+    auto& page = layer.add<Group>();
+    page.add<Rect>({600, 900}).fill({0.9, 0.9, 0.8});
+    std::vector<Shape*> rows;
+    for (int row = 0; row < 8; ++row) rows.push_back(&page.add<SlowRect>({500, 80}));
+    for (int row = 0; row < 8; ++row) rows[row]->fill({1, 0, 0}).setY(110 * row - 385);
+    page.setPosition(320, 480).setScale(0.6);
+    page.to({.scale = 1, .time = 400ms});
+    const QImage before = *app.frame();
+    app.paint(kPaced);
+    EXPECT_EQ(*app.frame(), before);
+    EXPECT_TRUE(stage().needsPaint());
+    rows[2]->fill({0, 0, 1});
+    int painted = 1;
+    for (; *app.frame() == before && painted < 8; ++painted) app.paint(kPaced);
+    // One may wait for what was built, and three more for the picture.
+    EXPECT_LE(painted, 5) << "No more than a few frames in a row wait";
+    EXPECT_EQ(*app.frame(), whole());
+    // The middle of the third row, at the zoom's scale, in the frame's pixels.
+    const Box visible = stage().visibleArea();
+    const Point blue{(320 - visible.left) * stage().pixelScale(),
+                     (480 + 0.6 * (110 * 2 - 385) - visible.top) * stage().pixelScale()};
+    EXPECT_EQ(app.frame()->pixel(qRound(blue.x), qRound(blue.y)), qRgb(0, 0, 255));
+    // The frames of the zoom that follow show it at once.
+    app.advance(100ms);
+    app.paint(kPaced);
+    EXPECT_NE(*app.frame(), before);
+    EXPECT_EQ(*app.frame(), whole());
+}
+
 // The same for a group with a large background, such as a screen under a page that covers most of it.
 TEST_F(Display, AGroupUnderAnotherIsPaintedOnlyAroundWhatHidesIt) {
     auto& below = layer.add<Group>();
