@@ -37,6 +37,7 @@ constexpr std::chrono::nanoseconds kMostWorkBeforePainting = std::chrono::millis
 // so many frames in a row may do that.
 constexpr std::chrono::nanoseconds kMostLayerTimeAhead = std::chrono::milliseconds(5);
 constexpr int kMostFramesForLayers = 3;
+constexpr int kMostFramesWaiting = 4;
 
 // Whether the frame's pixels are the device's own.
 bool isPixelForPixel(QPainter& painter) {
@@ -232,10 +233,14 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     const int layerFrames = std::exchange(framesForLayers_, 0);
     // The device still shows the last frame, which the next one then paints over. After one that waits for the work
     // since the last frame, a few more may wait to paint the pictures of zooms that have just begun, so that the frame
-    // that first shows them does little more than stretch them.
-    const bool mayWait = pace == Pace::AfterBuilding && isInvalidated_ && !isLost && pixels == frame_;
+    // that first shows them does little more than stretch them, or the picture of the scene under what changes over it;
+    // no more than a few in a row wait.
+    const int waited = std::exchange(framesWaited_, 0);
+    const bool mayWait =
+        pace == Pace::AfterBuilding && isInvalidated_ && !isLost && pixels == frame_ && waited < kMostFramesWaiting;
     const auto wait = [&](Held why) {
         held_ = why;
+        framesWaited_ = waited + 1;
         workSince_ = threadWorkTime();
         onNeedsPaint();
         return false;
@@ -251,6 +256,11 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     const bool isWhole = repaintsAll_ || pixels != frame_;
     std::optional<Box> area = std::exchange(changed_, std::nullopt);
     const std::optional<Move> move = std::exchange(move_, std::nullopt);
+    // A picture of the scene under what changes over it, made in this frame, is likewise painted by frames of their
+    // own, unless the frame before waited for something else, or this one moves pixels on the device.
+    const int backdropFrames = std::exchange(framesForBackdrop_, 0);
+    if (mayWait && !move && (held == Held::No || backdropFrames > 0) && backdropFrames < kMostFramesForLayers)
+        backdropDeadline_ = std::chrono::steady_clock::now() + kMostLayerTimeAhead;
     if (isLost) onDevice_.reset();
     repaintsAll_ = false;
     frame_ = pixels;
@@ -267,6 +277,14 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
         paint(painter, pixels, inside, true);
     } else {
         isInvalidated_ = false;
+    }
+    backdropDeadline_.reset();
+    if (std::exchange(isWaitingForBackdrop_, false)) {
+        // The next one paints the changes of both, all over the frame, as they lie in the picture.
+        repaintsAll_ = isInvalidated_ = true;
+        onDevice_.reset();
+        framesForBackdrop_ = backdropFrames + 1;
+        return wait(Held::ForBackdrop);
     }
     workSince_ = threadWorkTime();
     return true;
@@ -411,6 +429,10 @@ void Stage::paint(QPainter& painter, const Box& pixels, const Box& area, bool is
                      .overlays = {}};
     for (std::size_t i = 0; i < overlayLayer_.numChildren(); ++i) painted.overlays.push_back(&overlayLayer_.child(i));
     const QImage* backdrop = isFrame ? backdropFor(painter, pixels, canvas) : nullptr;
+    if (isWaitingForBackdrop_) {
+        painter.restore();
+        return;
+    }
     if (backdrop) {
         // Where it has just been copied from the device, that still shows it but for what has been mended in it.
         const std::optional<QRect> copied =
@@ -556,6 +578,8 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
         // picture for a frame that shows it, but for a third more of its rows.
         if (isSame && backdrop_->above && hidesScene()) {
             if (readyBackdrop(pixels, backdrop_->pixels.height() / kBackdropShares)) return nullptr;
+        } else if (isSame && backdropDeadline_ && backdrop_->paintedRows < backdrop_->pixels.height()) {
+            if (readyBackdrop(pixels, 0)) return paintBackdropAhead() ? &backdrop_->picture : nullptr;
         } else if (isSame && readyBackdrop(pixels)) {
             return &backdrop_->picture;
         }
@@ -596,10 +620,16 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     for (std::size_t i = 0; i < below; ++i) backdrop->overlays.push_back(&overlayLayer_.child(i));
     // What changes while it is painted is noted on it.
     backdrop_ = std::move(backdrop);
-    backdrop_->paintedRows = isUnderCover ? whole.height() / kBackdropShares : whole.height();
-    paintBackdrop(picture, {whole.left(), whole.top(), whole.width(), backdrop_->paintedRows});
     backdrop_->picture = std::move(picture);
-    return isUnderCover ? nullptr : &backdrop_->picture;
+    if (isUnderCover) {
+        backdrop_->paintedRows = whole.height() / kBackdropShares;
+        paintBackdrop(backdrop_->picture, {whole.left(), whole.top(), whole.width(), backdrop_->paintedRows});
+        return nullptr;
+    }
+    if (backdropDeadline_) return paintBackdropAhead() ? &backdrop_->picture : nullptr;
+    backdrop_->paintedRows = whole.height();
+    paintBackdrop(backdrop_->picture, whole);
+    return &backdrop_->picture;
 }
 
 bool Stage::readyBackdrop(const Box& pixels, std::optional<int> rows) {
@@ -621,6 +651,23 @@ bool Stage::readyBackdrop(const Box& pixels, std::optional<int> rows) {
         paintBackdrop(backdrop.picture, rest);
     }
     return true;
+}
+
+bool Stage::paintBackdropAhead() {
+    constexpr int kBands = 8;
+    Backdrop& backdrop = *backdrop_;
+    const QRect& whole = backdrop.pixels;
+    const int band = std::max(1, (whole.height() + kBands - 1) / kBands);
+    const auto start = std::chrono::steady_clock::now();
+    while (backdrop.paintedRows < whole.height() && std::chrono::steady_clock::now() < *backdropDeadline_) {
+        const int end = std::min(whole.height(), backdrop.paintedRows + band);
+        paintBackdrop(backdrop.picture,
+                      {whole.left(), whole.top() + backdrop.paintedRows, whole.width(), end - backdrop.paintedRows});
+        backdrop.paintedRows = end;
+    }
+    isWaitingForBackdrop_ =
+        backdrop.paintedRows < whole.height() || std::chrono::steady_clock::now() - start >= kMostWorkBeforePainting;
+    return !isWaitingForBackdrop_;
 }
 
 bool Stage::backdropFromDevice(QPainter& painter, const Box& pixels, const Canvas& canvas) {

@@ -108,6 +108,9 @@ private:
     // Paints again what has changed in the picture since it was painted, where that is not much of the frame, and its
     // rows that are still to be painted, or as many of them as `rows`; false where much has changed.
     bool readyBackdrop(const Box& pixels, std::optional<int> rows = std::nullopt);
+    // Paints more of the picture's rows, until the deadline, for a frame that may leave the device as it is; false
+    // where that frame waits, with rows left or after so long, so that the next frame shows the picture.
+    bool paintBackdropAhead();
     // Paints `part` of the picture, in the frame's pixels, as the backdrop shows it.
     void paintBackdrop(QImage& picture, const QRect& part) const;
     // What lies below the overlays from `first` up to `end`, painted by `paintBelow` only around what they hide, and
@@ -170,9 +173,16 @@ private:
     // stage since the last painted one, and why the frame before this one left its changes to it, if it did.
     std::chrono::nanoseconds workSince_{};
     bool hasGrown_ = false;
-    enum class Held { No, AfterBuilding, ForLayers };
+    enum class Held { No, AfterBuilding, ForLayers, ForBackdrop };
     Held held_ = Held::No;
-    int framesForLayers_ = 0;  // That have waited for the pictures of zooms, in a row up to the last.
+    // That have waited for the pictures of zooms, or for the picture of the scene, in a row up to the last.
+    int framesForLayers_ = 0;
+    int framesForBackdrop_ = 0;
+    int framesWaited_ = 0;  // In a row, for whatever reason.
+    // While a frame that may wait for the picture of the scene is painted: when it begins to paint no more of its rows,
+    // and whether it has left the rest to the next frame.
+    std::optional<std::chrono::steady_clock::time_point> backdropDeadline_;
+    bool isWaitingForBackdrop_ = false;
     // The groups that have begun to zoom since the last frame, and those whose pictures are still being painted ahead.
     std::vector<Handle<const Node>> zoomsBegun_;
     // Counts the changes to what the scenes show, and the times that the whole window has to be painted again.

@@ -261,6 +261,39 @@ TEST_F(Display, APageThatBeginsToZoomIsPaintedAheadByFramesThatWait) {
     EXPECT_EQ(*app.frame(), whole());
 }
 
+// Under a veil that fades, a scene that has stayed as it was is painted into a picture by frames of their own that
+// leave the device as it is, a part in each, and the frames that follow show the veil over that picture.
+TEST_F(Display, ThePictureOfASceneUnderAFadingVeilIsPaintedByFramesThatWait) {
+    constexpr auto kPaced = ScreenDriver::Pictures::AsTheyArrive;
+    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+    std::vector<Shape*> rows;
+    for (int row = 0; row < 8; ++row) rows.push_back(&layer.add<SlowRect>({500, 80}));
+    for (int row = 0; row < 8; ++row) rows[row]->fill({1, 0, 0}).setPosition(320, 95 + 110 * row);
+    auto& veil = stage().overlayLayer().add<Rect>({640, 960});
+    veil.fill({0, 0, 0, 0.5}).setPosition(320, 480).setAlpha(0.1);
+    app.paint(kPaced);
+    veil.to({.alpha = 1, .time = 400ms});
+    // The scene changes with the veil, and then stays as it is.
+    rows[2]->fill({0, 0, 1});
+    app.advance(20ms);
+    app.paint(kPaced);
+    EXPECT_EQ(*app.frame(), whole());
+    app.advance(20ms);
+    const QImage before = *app.frame();
+    app.paint(kPaced);
+    EXPECT_EQ(*app.frame(), before);
+    EXPECT_TRUE(stage().needsPaint());
+    int painted = 1;
+    for (; *app.frame() == before && painted < 8; ++painted) app.paint(kPaced);
+    EXPECT_LE(painted, 4) << "No more than a few frames in a row wait";
+    EXPECT_EQ(*app.frame(), whole());
+    for (int frame = 0; frame < 3; ++frame) {
+        app.advance(20ms);
+        app.paint(kPaced);
+        EXPECT_EQ(*app.frame(), whole()) << frame;
+    }
+}
+
 // The same for a group with a large background, such as a screen under a page that covers most of it.
 TEST_F(Display, AGroupUnderAnotherIsPaintedOnlyAroundWhatHidesIt) {
     auto& below = layer.add<Group>();
