@@ -229,7 +229,6 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     const bool isLost = lost.width() > 0 && lost.height() > 0;
     const std::chrono::nanoseconds now = threadWorkTime();
     const bool isBuilt = std::exchange(hasGrown_, false);
-    const Held held = std::exchange(held_, Held::No);
     const int layerFrames = std::exchange(framesForLayers_, 0);
     // The device still shows the last frame, which the next one then paints over. After one that waits for the work
     // since the last frame, a few more may wait to paint the pictures of zooms that have just begun, so that the frame
@@ -238,18 +237,16 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     const int waited = std::exchange(framesWaited_, 0);
     const bool mayWait =
         pace == Pace::AfterBuilding && isInvalidated_ && !isLost && pixels == frame_ && waited < kMostFramesWaiting;
-    const auto wait = [&](Held why) {
-        held_ = why;
+    const auto wait = [&] {
         framesWaited_ = waited + 1;
         workSince_ = threadWorkTime();
         onNeedsPaint();
         return false;
     };
-    if (mayWait && isBuilt && held == Held::No && now - workSince_ >= kMostWorkBeforePainting)
-        return wait(Held::AfterBuilding);
+    if (mayWait && isBuilt && waited == 0 && now - workSince_ >= kMostWorkBeforePainting) return wait();
     if (mayWait && layerFrames < kMostFramesForLayers && paintLayersAhead(painter, pixels)) {
         framesForLayers_ = layerFrames + 1;
-        return wait(Held::ForLayers);
+        return wait();
     }
     zoomsBegun_.clear();
     ++frames_;
@@ -259,7 +256,7 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     // A picture of the scene under what changes over it, made in this frame, is likewise painted by frames of their
     // own, unless the frame before waited for something else, or this one moves pixels on the device.
     const int backdropFrames = std::exchange(framesForBackdrop_, 0);
-    if (mayWait && !move && (held == Held::No || backdropFrames > 0) && backdropFrames < kMostFramesForLayers)
+    if (mayWait && !move && (waited == 0 || backdropFrames > 0) && backdropFrames < kMostFramesForLayers)
         backdropDeadline_ = std::chrono::steady_clock::now() + kMostLayerTimeAhead;
     if (isLost) onDevice_.reset();
     repaintsAll_ = false;
@@ -284,7 +281,7 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
         repaintsAll_ = isInvalidated_ = true;
         onDevice_.reset();
         framesForBackdrop_ = backdropFrames + 1;
-        return wait(Held::ForBackdrop);
+        return wait();
     }
     workSince_ = threadWorkTime();
     return true;

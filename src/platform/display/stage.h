@@ -170,11 +170,9 @@ private:
     bool repaintsAll_ = true;
     bool isBuilt_ = false;  // Once the layers below are.
     // The thread's time when the last frame was painted or left to the next, whether something has come onto the
-    // stage since the last painted one, and why the frame before this one left its changes to it, if it did.
+    // stage since the last painted one.
     std::chrono::nanoseconds workSince_{};
     bool hasGrown_ = false;
-    enum class Held { No, AfterBuilding, ForLayers, ForBackdrop };
-    Held held_ = Held::No;
     // That have waited for the pictures of zooms, or for the picture of the scene, in a row up to the last.
     int framesForLayers_ = 0;
     int framesForBackdrop_ = 0;
