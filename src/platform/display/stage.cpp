@@ -562,6 +562,23 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
         return parts >= 2 && top.fills(top.enter(static_cast<const Node&>(sceneLayer_).enter(canvas)), 0);
     };
     const std::size_t overlays = overlayLayer_.numChildren();
+    // Where the device shows a page over what the picture does, such as one that has come to rest over the scene,
+    // under something that has just opened over it, a copy of the device takes its place.
+    const auto size = [](const Box& box) { return box.width() * box.height(); };
+    const auto isPageOver = [&](std::size_t first, std::size_t end) {
+        const std::optional<Box> page = overlayLayer_.largestOpaqueArea(canvas, -1, first, end);
+        return page && size(page->intersected(canvas.clip)) >= kLeastBackdropShare * size(pixels);
+    };
+    if (backdrop_ && !backdrop_->above && isOverScene && onDevice_ &&
+        onDevice_->overlays.size() > backdrop_->overlays.size() &&
+        isPageOver(backdrop_->overlays.size(), onDevice_->overlays.size())) {
+        std::unique_ptr<Backdrop> before = std::move(backdrop_);
+        sparePicture_->picture = std::move(before->picture);
+        if (!backdropFromDevice(painter, pixels, canvas) && !sparePicture_->picture.isNull()) {
+            before->picture = std::move(sparePicture_->picture);
+            backdrop_ = std::move(before);
+        }
+    }
     if ((backdrop_ || (isOverScene && backdropFromDevice(painter, pixels, canvas))) && backdrop_->frame == pixels &&
         backdrop_->wholeRepaints == wholeRepaints_) {
         const bool isSame =
@@ -591,7 +608,6 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     // one built under the veil of a change of scenes, is painted into the picture at once, its upper third in this
     // frame, which shows only what lies over it and mostly has read the scene's first replies, a third more in each
     // frame that the veil still hides it whole, and the rest in the frame that begins to lift that.
-    const auto size = [](const Box& box) { return box.width() * box.height(); };
     const std::size_t below = isTopChanging ? 0 : std::min({changedOverlay, changedOverlayBefore, overlays});
     const bool isUnderCover = isTopChanging && changesTwoBefore == changesBefore && hidesScene();
     if ((changesBefore != sceneChanges_ && !isUnderCover) || size(canvas.clip) < kLeastBackdropShare * size(pixels) ||

@@ -294,6 +294,59 @@ TEST_F(Display, ThePictureOfASceneUnderAFadingVeilIsPaintedByFramesThatWait) {
     }
 }
 
+// A box that counts the times that it is painted.
+class CountedRect : public Rect {
+public:
+    using Rect::Rect;
+    inline static int paints = 0;
+
+protected:
+    void draw(const Canvas& canvas) const override {
+        ++paints;
+        Rect::draw(canvas);
+    }
+};
+
+// A page that has slid in over the scene and another page, while the frames painted the scene from a picture of
+// itself, is not painted again by the frames of a pop-up that opens over it with a fading veil: they show a copy of the
+// device instead.
+TEST_F(Display, APageAtRestUnderAPopUpIsShownFromACopyOfTheDevice) {
+    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+    layer.add<Rect>({200, 120, 16}).fill({1, 0, 0}).setPosition(200, 300);
+    app.paint();
+    const auto slideIn = [&](Group& page) {
+        page.setPosition(960, 480).to({.x = 320, .time = 200ms});
+        for (int frame = 0; frame < 6; ++frame) {
+            app.advance(50ms);
+            app.paint();
+            stage().awaitSparePictures();
+        }
+        EXPECT_EQ(*app.frame(), whole());
+    };
+    // One that the scene shows through, and one that hides it.
+    auto& first = stage().overlayLayer().add<Group>();
+    first.add<Rect>({640, 960}).fill({0.9, 0.9, 0.8, 0.9});
+    slideIn(first);
+    auto& page = stage().overlayLayer().add<Group>();
+    page.add<CountedRect>({640, 960}).fill({0.8, 0.9, 0.9});
+    page.add<Rect>({300, 80, 12}).fill({0, 0, 1}).setY(-300);
+    slideIn(page);
+
+    auto& veil = stage().overlayLayer().add<Rect>({640, 960});
+    veil.fill(kBlack.withAlpha(0.5)).setPosition(320, 480).setAlpha(0.2);
+    veil.to({.alpha = 1, .time = 200ms});
+    auto& popUp = stage().overlayLayer().add<Group>();
+    popUp.add<Rect>({400, 300, 24}).fill({0.5, 0.6, 0.4});
+    popUp.setPosition(320, 480).setScale(0.5).to({.scale = 1, .time = 200ms});
+    for (int frame = 0; frame < 4; ++frame) {
+        const int paints = CountedRect::paints;
+        app.paint();
+        EXPECT_EQ(CountedRect::paints, paints) << frame;
+        EXPECT_EQ(*app.frame(), whole()) << frame;
+        app.advance(40ms);
+    }
+}
+
 // The same for a group with a large background, such as a screen under a page that covers most of it.
 TEST_F(Display, AGroupUnderAnotherIsPaintedOnlyAroundWhatHidesIt) {
     auto& below = layer.add<Group>();
