@@ -72,6 +72,14 @@ public:
         const Options& options = field.options_;
         // Edits that arrive by no event of ours, from an input method or the context menu, are reported once complete.
         const auto reportSoon = [&field] { loop().after(field.lifetime(), 0ms, [&field] { field.reportEdit(); }); };
+        // Qt lays out what a new editor shows in the application's font before it takes its own. Made the font of the
+        // first one, that font spares the app the system's, which it shows nothing in but the editors' menus.
+        const QFont font = qtFont(options.font, options.fontSize);
+        [[maybe_unused]] static const bool isFontShared = [&font] {
+            QApplication::setFont(QApplication::font(), "QMenu");
+            QApplication::setFont(font);
+            return true;
+        }();
         if (options.multiline) {
             widget.reset(box = new QPlainTextEdit);
             box->setReadOnly(!options.isEditable);
@@ -93,7 +101,7 @@ public:
         widget->setAttribute(Qt::WA_DontShowOnScreen);
         widget->setAttribute(Qt::WA_QuitOnClose, false);
         widget->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-        widget->setFont(qtFont(options.font, options.fontSize));
+        widget->setFont(font);
         widget->setPalette(paletteFor(options));
         widget->resize(qRound(options.width), qRound(options.height));
         widget->installEventFilter(this);
