@@ -235,6 +235,7 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     // that first shows them does little more than stretch them, or the picture of the scene under what changes over it;
     // no more than a few in a row wait.
     const int waited = std::exchange(framesWaited_, 0);
+    isAfterBuilding_ = std::exchange(hasWaitedForBuilding_, false);
     const bool mayWait =
         pace == Pace::AfterBuilding && isInvalidated_ && !isLost && pixels == frame_ && waited < kMostFramesWaiting;
     const auto wait = [&] {
@@ -243,7 +244,10 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
         onNeedsPaint();
         return false;
     };
-    if (mayWait && isBuilt && waited == 0 && now - workSince_ >= kMostWorkBeforePainting) return wait();
+    if (mayWait && isBuilt && waited == 0 && now - workSince_ >= kMostWorkBeforePainting) {
+        hasWaitedForBuilding_ = true;
+        return wait();
+    }
     if (mayWait && layerFrames < kMostFramesForLayers && paintLayersAhead(painter, pixels)) {
         framesForLayers_ = layerFrames + 1;
         return wait();
@@ -253,20 +257,23 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
     const bool isWhole = repaintsAll_ || pixels != frame_;
     std::optional<Box> area = std::exchange(changed_, std::nullopt);
     const std::optional<Move> move = std::exchange(move_, std::nullopt);
-    // A picture of the scene under what changes over it, made in this frame, is likewise painted by frames of their
-    // own, unless the frame before waited for something else, or this one moves pixels on the device.
-    const int backdropFrames = std::exchange(framesForBackdrop_, 0);
-    if (mayWait && !move && (waited == 0 || backdropFrames > 0) && backdropFrames < kMostFramesForLayers)
-        backdropDeadline_ = std::chrono::steady_clock::now() + kMostLayerTimeAhead;
     if (isLost) onDevice_.reset();
     repaintsAll_ = false;
     frame_ = pixels;
     toFrame_ = canvasFor(painter, visibleArea(), pixels).toPixels;
-    if (move && !isWhole && !isLost) {
-        area = moveOnDevice(painter, *move, area);
+    const std::optional<Box> moved = move && !isWhole && !isLost ? moveOnDevice(painter, *move, area) : std::nullopt;
+    if (moved) {
+        area = moved;
     } else if (move) {
         area = area ? area->united(move->reach) : move->reach;
     }
+    // A picture of the scene under what changes over it, made in this frame, is likewise painted by frames of their
+    // own, unless the frame before waited for something else than what had been built, or this one moves pixels on
+    // the device.
+    const int backdropFrames = std::exchange(framesForBackdrop_, 0);
+    if (mayWait && !moved && backdropFrames < kMostFramesForLayers &&
+        (isAfterBuilding_ || (!move && (waited == 0 || backdropFrames > 0))))
+        backdropDeadline_ = std::chrono::steady_clock::now() + kMostLayerTimeAhead;
     if (isLost) area = area ? area->united(lost) : lost;
     if (isWhole) area = pixels;
     const Box inside = area ? area->intersected(pixels) : Box{};
@@ -318,14 +325,13 @@ bool Stage::paintLayersAhead(QPainter& painter, const Box& pixels) {
     return isPainted && (isLeft || std::chrono::steady_clock::now() - start >= kMostWorkBeforePainting);
 }
 
-Box Stage::moveOnDevice(QPainter& painter, const Move& move, const std::optional<Box>& changed) const {
+std::optional<Box> Stage::moveOnDevice(QPainter& painter, const Move& move, const std::optional<Box>& changed) const {
     // Where no more than this share of the box that clips the group is to be painted, moving the rest pays.
     constexpr double kMostPaintedShare = 0.6;
-    const Box all = changed ? changed->united(move.reach) : move.reach;
     const Node* node = move.node.get();
     const QImage* device = deviceImage(painter);
     const bool isPlain = isPixelForPixel(painter);
-    if (!node || node->parent() != move.parent || !move.isMovable || !device || !isPlain) return all;
+    if (!node || node->parent() != move.parent || !move.isMovable || !device || !isPlain) return std::nullopt;
     // By whole pixels along one axis, unscaled.
     const Matrix now = toFrame_ * node->screenMatrix();
     const Point shift = now.shift - move.before.shift;
@@ -334,14 +340,14 @@ Box Stage::moveOnDevice(QPainter& painter, const Move& move, const std::optional
     if (!now.isUpright() || !move.before.isUpright() || !isNear(now.a, move.before.a) ||
         !isNear(now.d, move.before.d) || !isNear(shift.x, by.x()) || !isNear(shift.y, by.y()) ||
         (by.x() != 0) == (by.y() != 0))
-        return all;
+        return std::nullopt;
     // The groups above it, each painted directly, with the canvas inside each, from its parent up to the stage.
     std::vector<const Group*> groups;
     for (const Group* above = node->parent(); above; above = above->parent()) {
-        if (!above->isPainted() || above->isPaintedAsOne()) return all;
+        if (!above->isPainted() || above->isPaintedAsOne()) return std::nullopt;
         groups.push_back(above);
     }
-    if (groups.back() != &root_) return all;
+    if (groups.back() != &root_) return std::nullopt;
     std::vector<Canvas> downwards{canvasFor(painter, visibleArea(), frame_)};
     for (std::size_t i = groups.size() - 1; i-- > 0;) downwards.push_back(groups[i]->enter(downwards.back()));
     const auto inside = [&](std::size_t level) -> const Canvas& { return downwards[groups.size() - 1 - level]; };
@@ -349,11 +355,11 @@ Box Stage::moveOnDevice(QPainter& painter, const Move& move, const std::optional
     QRect box = snapped(frame_, frame_);
     for (std::size_t i = 0; i < groups.size(); ++i) {
         if (!dynamic_cast<const Container*>(groups[i])) continue;
-        if (!inside(i).toPixels.isUpright()) return all;
+        if (!inside(i).toPixels.isUpright()) return std::nullopt;
         box &= snapped(inside(i).toPixels.map(groups[i]->localBounds()), frame_);
     }
     const QRect kept = box & box.translated(by);
-    if (kept.isEmpty()) return all;
+    if (kept.isEmpty()) return std::nullopt;
     const Box area = boxOf(box);
     // What comes into view.
     QRect painted = box;
@@ -377,7 +383,7 @@ Box Stage::moveOnDevice(QPainter& painter, const Move& move, const std::optional
             const Node& below = group.child(i);
             if (!below.isPainted()) continue;
             const Node::Cover cover = below.coverOf(below.enter(inside(level)), area);
-            if (cover == Node::Cover::Other) return all;
+            if (cover == Node::Cover::Other) return std::nullopt;
             isCovered = cover == Node::Cover::Plain;
         }
         for (std::size_t i = index + 1; i < group.numChildren(); ++i) {
@@ -390,7 +396,7 @@ Box Stage::moveOnDevice(QPainter& painter, const Move& move, const std::optional
     painted |= over | (over.translated(by) & box);
     // What else has changed in the box is painted where it is moved to as well.
     if (changed) painted |= (covered(*changed) & box).translated(by) & box;
-    if (1.0 * painted.width() * painted.height() > kMostPaintedShare * box.width() * box.height()) return all;
+    if (1.0 * painted.width() * painted.height() > kMostPaintedShare * box.width() * box.height()) return std::nullopt;
     movePixels(const_cast<QImage&>(*device), kept.translated(-by), by);
     return changed ? changed->united(boxOf(painted)) : boxOf(painted);
 }
@@ -609,9 +615,11 @@ const QImage* Stage::backdropFor(QPainter& painter, const Box& pixels, const Can
     // frame, which shows only what lies over it and mostly has read the scene's first replies, a third more in each
     // frame that the veil still hides it whole, and the rest in the frame that begins to lift that.
     const std::size_t below = isTopChanging ? 0 : std::min({changedOverlay, changedOverlayBefore, overlays});
+    // So is a scene that has just been built, which mostly stays as it is from then on, where the frame may wait.
     const bool isUnderCover = isTopChanging && changesTwoBefore == changesBefore && hidesScene();
-    if ((changesBefore != sceneChanges_ && !isUnderCover) || size(canvas.clip) < kLeastBackdropShare * size(pixels) ||
-        hiddenByOverlays(canvas, below, Group::kOnTop))
+    const bool isJustBuilt = isAfterBuilding_ && backdropDeadline_;
+    if ((changesBefore != sceneChanges_ && !isUnderCover && !isJustBuilt) ||
+        size(canvas.clip) < kLeastBackdropShare * size(pixels) || hiddenByOverlays(canvas, below, Group::kOnTop))
         return nullptr;
     const QRect whole = snapped(pixels, pixels);
     const QPaintDevice* device = painter.device();

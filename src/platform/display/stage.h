@@ -132,9 +132,8 @@ private:
                  const Node* moved = nullptr);
     struct Move;
     // Moves the pixels of a group that has moved on the device, where they are what a frame painted whole would show
-    // there, and answers what is still to be painted, with `changed`, what else has changed; all that it has changed
-    // where it can't.
-    Box moveOnDevice(QPainter& painter, const Move& move, const std::optional<Box>& changed) const;
+    // there, and answers what is still to be painted, with `changed`, what else has changed; nothing where it can't.
+    std::optional<Box> moveOnDevice(QPainter& painter, const Move& move, const std::optional<Box>& changed) const;
     // Adds the pixels of `area` in which the node paints something to `pixels`, as one box around them all.
     static void addPaintedIn(const Node& node, const Canvas& canvas, const Box& area, QRect& pixels);
     // Where a node has come into a group that lies on the stage.
@@ -176,7 +175,9 @@ private:
     // That have waited for the pictures of zooms, or for the picture of the scene, in a row up to the last.
     int framesForLayers_ = 0;
     int framesForBackdrop_ = 0;
-    int framesWaited_ = 0;  // In a row, for whatever reason.
+    int framesWaited_ = 0;               // In a row, for whatever reason.
+    bool hasWaitedForBuilding_ = false;  // The last frame, for what had been built since the one before.
+    bool isAfterBuilding_ = false;       // The frame being painted follows one that waited for what had been built.
     // While a frame that may wait for the picture of the scene is painted: when it begins to paint no more of its rows,
     // and whether it has left the rest to the next frame.
     std::optional<std::chrono::steady_clock::time_point> backdropDeadline_;

@@ -294,6 +294,31 @@ TEST_F(Display, ThePictureOfASceneUnderAFadingVeilIsPaintedByFramesThatWait) {
     }
 }
 
+// So is a scene under something small over it, such as a bar, in the frames after the one that waited for it to be
+// built; what changes in it afterwards shows too.
+TEST_F(Display, AJustBuiltSceneIsPaintedByFramesThatWait) {
+    constexpr auto kPaced = ScreenDriver::Pictures::AsTheyArrive;
+    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+    stage().overlayLayer().add<Rect>({640, 60}).fill({0.9, 0.9, 0.9}).setPosition(320, 930);
+    app.paint(kPaced);
+    app.paint(kPaced);
+    stage().awaitSparePictures();
+    const QImage before = *app.frame();
+    workForAFrame();
+    auto& page = layer.add<Group>();
+    std::vector<Shape*> rows;
+    for (int row = 0; row < 8; ++row) rows.push_back(&page.add<SlowRect>({500, 80}));
+    for (int row = 0; row < 8; ++row) rows[row]->fill({1, 0, 0}).setPosition(320, 60 + 105 * row);
+    int painted = 0;
+    for (; *app.frame() == before && painted < 8; ++painted) app.paint(kPaced);
+    EXPECT_GE(painted, 3) << "The frame after the one that waited for the building waits too";
+    EXPECT_LE(painted, 5) << "No more than a few frames in a row wait";
+    EXPECT_EQ(*app.frame(), whole());
+    rows[3]->fill({0, 0, 1});
+    app.paint(kPaced);
+    EXPECT_EQ(*app.frame(), whole());
+}
+
 // A box that counts the times that it is painted.
 class CountedRect : public Rect {
 public:
