@@ -299,12 +299,25 @@ public:
     }
 
 private:
+    // Finds the fallbacks of each text, and measures it at the sizes that fitting it into a box may try, from the
+    // size at which they are found down to half of it, so that fitting it costs the app's thread no fonts.
     void prepare(const std::vector<std::tuple<std::string, QFont, QString>>& texts) {
         for (const auto& [name, font, text] : texts) {
             QStringList fallbacks = fallbacksIn(name, font, text);
-            const std::scoped_lock lock(mutex_);
-            if (isEnding_) return;
-            prepared_.try_emplace({name, text}, std::move(fallbacks));
+            {
+                const std::scoped_lock lock(mutex_);
+                if (isEnding_) return;
+                prepared_.try_emplace({name, text}, fallbacks);
+            }
+            const std::string letters = text.toStdString();
+            for (double size = kFindingSize; size >= kFindingSize / 2; --size) {
+                QFont sized = font;
+                sized.setPixelSize(pixelsOf(size));
+                measureAhead({.text = letters, .font = name, .fontSize = size},
+                             fallbacks.isEmpty() ? sized : named(name, sized, fallbacks));
+                const std::scoped_lock lock(mutex_);
+                if (isEnding_) return;
+            }
         }
     }
 

@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <string_view>
 
+#include "platform/display/text.h"
+
 namespace tessavo {
 
 // For the platform's own sources: the font of that name among the resources, loaded on first use. The empty name
@@ -20,5 +22,9 @@ QFont qtFontFor(std::string_view name, double size, QStringView text);
 // prepared for every font, on every thread, so that is better done once while the app is idle after its first frame
 // than by the first screen that needs the font.
 void loadRemainingFonts();
+
+// Measures a text as `Text::measure` does, in `font`, the one that the app's thread would choose for it, and keeps the
+// size for `Text::measure` to find: for a thread that prepares the texts that the app will fit.
+void measureAhead(const Text::Options& options, const QFont& font);
 
 }  // namespace tessavo

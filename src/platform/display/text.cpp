@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <tuple>
 
 #include "platform/display/bands.h"
@@ -173,9 +174,12 @@ public:
     // Measuring needs no balanced last line, since balancing keeps the number of lines and the width of the box.
     enum class Purpose { Show, Measure };
 
-    explicit Layout(const Options& options, Purpose purpose = Purpose::Show) {
-        const QString text = toQt(options.text).remove(u'\r');
-        const QFont font = qtFontFor(options.font, options.fontSize, text);
+    explicit Layout(const Options& options, Purpose purpose = Purpose::Show)
+        : Layout(options, qtFontFor(options.font, options.fontSize, lettersOf(options)), purpose) {}
+
+    // In the font that `qtFontFor` gives the text, on any thread.
+    Layout(const Options& options, const QFont& font, Purpose purpose) {
+        const QString text = lettersOf(options);
         const QFontMetricsF metrics(font);
         lineHeight_ = std::max(metrics.height(), kTightestLines * font.pixelSize());
         const double baseline = (lineHeight_ - metrics.height()) / 2 + metrics.ascent();
@@ -197,6 +201,8 @@ public:
     }
 
     [[nodiscard]] Size size() const { return size_; }
+
+    static QString lettersOf(const Options& options) { return toQt(options.text).remove(u'\r'); }
 
     [[nodiscard]] Box lineBounds() const {
         const double left = (size_.width - widest_) * slack_;
@@ -473,16 +479,58 @@ bool Text::lacksGlyphs() const {
     return layout_->lacksGlyphs();
 }
 
-Size Text::measure(const Options& options) {
-    // Fitting a text measures it at several sizes, and a page that is built again fits the same texts again.
+namespace {
+
+// Fitting a text measures it at several sizes, and a page that is built again fits the same texts again. Some are
+// measured ahead on another thread.
+class Measures {
+public:
     using Key = std::tuple<std::string, std::string, double, std::optional<double>, std::optional<double>>;
-    constexpr std::size_t kMostKept = 4096;
-    static std::map<Key, Size> measured;
-    if (measured.size() >= kMostKept) measured.clear();
-    const auto [entry, isNew] = measured.try_emplace(
-        {options.text, std::string(options.font), options.fontSize, options.width, options.height});
-    if (isNew) entry->second = Layout(options, Layout::Purpose::Measure).size();
-    return entry->second;
+
+    static Key keyOf(const Text::Options& options) {
+        return {options.text, std::string(options.font), options.fontSize, options.width, options.height};
+    }
+
+    std::optional<Size> find(const Key& key) {
+        const std::scoped_lock lock(mutex_);
+        const auto found = sizes_.find(key);
+        return found != sizes_.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+    void keep(Key key, Size size) {
+        constexpr std::size_t kMostKept = 4096;
+        const std::scoped_lock lock(mutex_);
+        if (sizes_.size() >= kMostKept) sizes_.clear();
+        sizes_.try_emplace(std::move(key), size);
+    }
+
+    static Measures& all() {
+        // Never freed, as the thread that measures ahead may still be at work when the program ends.
+        static auto& measures = *new Measures;
+        return measures;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<Key, Size> sizes_;
+};
+
+}  // namespace
+
+Size Text::measure(const Options& options) {
+    Measures& measures = Measures::all();
+    Measures::Key key = Measures::keyOf(options);
+    if (const std::optional<Size> size = measures.find(key)) return *size;
+    const Size size = Layout(options, Layout::Purpose::Measure).size();
+    measures.keep(std::move(key), size);
+    return size;
+}
+
+void measureAhead(const Text::Options& options, const QFont& font) {
+    Measures& measures = Measures::all();
+    Measures::Key key = Measures::keyOf(options);
+    if (measures.find(key)) return;
+    measures.keep(std::move(key), Text::Layout(options, font, Text::Layout::Purpose::Measure).size());
 }
 
 void Text::draw(const Canvas& canvas) const {

@@ -11,6 +11,8 @@
 #include "base/color.h"
 #include "platform/display/node.h"
 
+class QFont;
+
 namespace tessavo {
 
 // The name of a font file among the resources; empty for the system's font.
@@ -54,6 +56,9 @@ public:
 
     // The size that such a text would have.
     static Size measure(const Options& options);
+    // Measures it in `font`, the one that the app's thread would choose for it, on a thread that prepares what the app
+    // will fit, and keeps the size for `measure` to find.
+    friend void measureAhead(const Options& options, const QFont& font);
 
 protected:
     void draw(const Canvas& canvas) const override;
