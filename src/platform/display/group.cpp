@@ -247,6 +247,14 @@ void Group::draw(const Canvas& canvas) const {
     drawChildren(canvas);
 }
 
+bool Group::startsSmall() const {
+    return std::abs(xScale() * yScale()) < kLargestDirectStart;
+}
+
+bool Group::isPaintedDirectlyNext() const {
+    return !layer_ || (layer_->picture.isNull() && Stage::current().frames() < layer_->paintedDirectlyUntil);
+}
+
 void Group::startedScaling() const {
     if (Stage::exists()) Stage::current().zoomBegun(*this);
 }
@@ -307,6 +315,8 @@ bool Group::drawLayer(const Canvas& canvas) const {
 Group::Ahead Group::paintLayerAhead(const Canvas& canvas, std::chrono::steady_clock::time_point deadline) const {
     const auto isWhole = [this] { return layer_->paintedRows == layer_->picture.height(); };
     if (!isBeingScaled() || (layer_ && !layer_->picture.isNull() && isWhole())) return Ahead::None;
+    // One that starts so small that its first frame paints it directly has its picture painted ahead of the next.
+    if (startsSmall() && isPaintedDirectlyNext()) return Ahead::Later;
     if (!readyLayer(canvas, deadline) || !layer_ || layer_->picture.isNull()) return Ahead::None;
     return isWhole() ? Ahead::Whole : Ahead::InPart;
 }
@@ -329,13 +339,12 @@ bool Group::readyLayer(const Canvas& canvas, std::optional<std::chrono::steady_c
     // first frame paints it directly while one is cleared beside the app's thread, as the system takes milliseconds to
     // hand over the memory for a new one, and so does the second where that is still not ready. A frame of its own
     // before the zoom's first, which shows nothing, waits for the clear picture and paints on it.
-    const bool startsSmall = std::abs(xScale() * yScale()) < kLargestDirectStart;
-    if (isAhead && startsSmall) return false;
     const std::uint64_t frame = Stage::current().frames();
+    if (isAhead && startsSmall() && isPaintedDirectlyNext()) return false;
     if (!layer_) layer_ = std::make_unique<Layer>();
     if (layer_->picture.isNull() && !layer_->blank) {
         layer_->blank = blankOfSize(pixels);
-        layer_->paintedDirectlyUntil = !layer_->blank->isReady() ? frame + 1 : startsSmall ? frame : 0;
+        layer_->paintedDirectlyUntil = !layer_->blank->isReady() ? frame + 1 : startsSmall() ? frame : 0;
         layer_->isBlankLate = !layer_->blank->isReady();
     }
     if (isAhead) {

@@ -92,11 +92,15 @@ private:
     // rows, and the next call paints the rest.
     bool readyLayer(const Canvas& canvas,
                     std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt) const;
-    // Paints the first picture of a group that has begun to zoom, for the next frame, or a part of it until `deadline`.
-    enum class Ahead { None, InPart, Whole };
+    // Paints the first picture of a group that has begun to zoom, for the next frame, or a part of it until `deadline`;
+    // or leaves it to the frame after the next, where the next paints the group directly.
+    enum class Ahead { None, InPart, Whole, Later };
     Ahead paintLayerAhead(const Canvas& canvas, std::chrono::steady_clock::time_point deadline) const;
     // Lets the picture go to the next group that needs one.
     void dropLayer() const;
+    // Whether it is so small that a zoom's first frame paints it directly, and whether the next frame will.
+    [[nodiscard]] bool startsSmall() const;
+    [[nodiscard]] bool isPaintedDirectlyNext() const;
 
     std::vector<std::unique_ptr<Node>> children_;
     mutable std::uint64_t changes_ = 0;  // Of what lies inside the group, as its layer needs to know.

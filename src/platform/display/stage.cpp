@@ -252,7 +252,7 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
         framesForLayers_ = layerFrames + 1;
         return wait();
     }
-    zoomsBegun_.clear();
+    zoomsBegun_ = std::exchange(zoomsLater_, {});
     ++frames_;
     const bool isWhole = repaintsAll_ || pixels != frame_;
     std::optional<Box> area = std::exchange(changed_, std::nullopt);
@@ -315,6 +315,10 @@ bool Stage::paintLayersAhead(QPainter& painter, const Box& pixels) {
         }
         if (!isShown || group->isOutside(downwards.back())) continue;
         const Group::Ahead ahead = group->paintLayerAhead(downwards.back(), start + kMostLayerTimeAhead);
+        if (ahead == Group::Ahead::Later) {
+            zoomsLater_.push_back(begun);
+            continue;
+        }
         isPainted |= ahead != Group::Ahead::None;
         // What is still to be painted is painted in the next frame, which may wait for it too.
         if (ahead == Group::Ahead::InPart) {

@@ -184,6 +184,7 @@ private:
     bool isWaitingForBackdrop_ = false;
     // The groups that have begun to zoom since the last frame, and those whose pictures are still being painted ahead.
     std::vector<Handle<const Node>> zoomsBegun_;
+    std::vector<Handle<const Node>> zoomsLater_;  // Those that the frame being painted paints directly.
     // Counts the changes to what the scenes show, and the times that the whole window has to be painted again.
     std::uint64_t sceneChanges_ = 0;
     std::uint64_t wholeRepaints_ = 0;

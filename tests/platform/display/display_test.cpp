@@ -261,6 +261,31 @@ TEST_F(Display, APageThatBeginsToZoomIsPaintedAheadByFramesThatWait) {
     EXPECT_EQ(*app.frame(), whole());
 }
 
+// One that starts so small that its first frame paints it directly has its picture painted by the frames after that.
+TEST_F(Display, APageThatBeginsToZoomFromSmallIsPaintedAheadAfterItsFirstFrame) {
+    constexpr auto kPaced = ScreenDriver::Pictures::AsTheyArrive;
+    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+    app.paint(kPaced);
+    auto& page = layer.add<Group>();
+    page.add<Rect>({600, 900}).fill({0.9, 0.9, 0.8});
+    for (int row = 0; row < 8; ++row) page.add<SlowRect>({500, 80}).fill({1, 0, 0}).setY(110 * row - 385);
+    page.setPosition(320, 480).setScale(0.3);
+    page.to({.scale = 1, .time = 400ms});
+    const QImage before = *app.frame();
+    for (int frame = 0; frame < 2 && *app.frame() == before; ++frame) app.paint(kPaced);
+    EXPECT_NE(*app.frame(), before) << "The first frame shows it, after one that may wait for what was built";
+    const QImage first = *app.frame();
+    app.advance(100ms);
+    int painted = 0;
+    for (; *app.frame() == first && painted < 8; ++painted) app.paint(kPaced);
+    EXPECT_GE(painted, 2) << "The next frames paint its picture ahead";
+    EXPECT_LE(painted, 4) << "No more than a few frames in a row wait";
+    EXPECT_EQ(*app.frame(), whole());
+    app.advance(100ms);
+    app.paint(kPaced);
+    EXPECT_EQ(*app.frame(), whole());
+}
+
 // Under a veil that fades, a scene that has stayed as it was is painted into a picture by frames of their own that
 // leave the device as it is, a part in each, and the frames that follow show the veil over that picture.
 TEST_F(Display, ThePictureOfASceneUnderAFadingVeilIsPaintedByFramesThatWait) {
