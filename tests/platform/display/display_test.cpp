@@ -63,6 +63,10 @@ protected:
         return download;
     }
 
+    // Over a plain scene, as painted, a page of eight rows that take their time, which begins to zoom open from
+    // `scale`.
+    std::vector<Shape*> zoomSlowPage(double scale);
+
     // Paints `frames` frames 50 ms apart, with the next of the changes before every third, and expects each to equal
     // the frame painted whole.
     void expectEachFrameWhole(Rect& shape, Text& label, int frames) {
@@ -225,20 +229,25 @@ protected:
     }
 };
 
-// A page that begins to zoom has its picture painted by frames of their own that leave the device as it is, a part of
-// it in each, so that the frame that first shows the zoom stretches it and paints little else. What changes inside it
-// meanwhile is painted anew.
-TEST_F(Display, APageThatBeginsToZoomIsPaintedAheadByFramesThatWait) {
-    constexpr auto kPaced = ScreenDriver::Pictures::AsTheyArrive;
+std::vector<Shape*> Display::zoomSlowPage(double scale) {
     layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
-    app.paint(kPaced);
+    app.paint(ScreenDriver::Pictures::AsTheyArrive);
     auto& page = layer.add<Group>();
     page.add<Rect>({600, 900}).fill({0.9, 0.9, 0.8});
     std::vector<Shape*> rows;
     for (int row = 0; row < 8; ++row) rows.push_back(&page.add<SlowRect>({500, 80}));
     for (int row = 0; row < 8; ++row) rows[row]->fill({1, 0, 0}).setY(110 * row - 385);
-    page.setPosition(320, 480).setScale(0.6);
+    page.setPosition(320, 480).setScale(scale);
     page.to({.scale = 1, .time = 400ms});
+    return rows;
+}
+
+// A page that begins to zoom has its picture painted by frames of their own that leave the device as it is, a part of
+// it in each, so that the frame that first shows the zoom stretches it and paints little else. What changes inside it
+// meanwhile is painted anew.
+TEST_F(Display, APageThatBeginsToZoomIsPaintedAheadByFramesThatWait) {
+    constexpr auto kPaced = ScreenDriver::Pictures::AsTheyArrive;
+    const std::vector<Shape*> rows = zoomSlowPage(0.6);
     const QImage before = *app.frame();
     app.paint(kPaced);
     EXPECT_EQ(*app.frame(), before);
@@ -264,13 +273,7 @@ TEST_F(Display, APageThatBeginsToZoomIsPaintedAheadByFramesThatWait) {
 // One that starts so small that its first frame paints it directly has its picture painted by the frames after that.
 TEST_F(Display, APageThatBeginsToZoomFromSmallIsPaintedAheadAfterItsFirstFrame) {
     constexpr auto kPaced = ScreenDriver::Pictures::AsTheyArrive;
-    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
-    app.paint(kPaced);
-    auto& page = layer.add<Group>();
-    page.add<Rect>({600, 900}).fill({0.9, 0.9, 0.8});
-    for (int row = 0; row < 8; ++row) page.add<SlowRect>({500, 80}).fill({1, 0, 0}).setY(110 * row - 385);
-    page.setPosition(320, 480).setScale(0.3);
-    page.to({.scale = 1, .time = 400ms});
+    zoomSlowPage(0.3);
     const QImage before = *app.frame();
     for (int frame = 0; frame < 2 && *app.frame() == before; ++frame) app.paint(kPaced);
     EXPECT_NE(*app.frame(), before) << "The first frame shows it, after one that may wait for what was built";
