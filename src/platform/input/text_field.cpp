@@ -76,8 +76,10 @@ public:
         // first one, that font spares the app the system's, which it shows nothing in but the editors' menus.
         const QFont font = qtFont(options.font, options.fontSize);
         [[maybe_unused]] static const bool isFontShared = [&font] {
-            QApplication::setFont(QApplication::font(), "QMenu");
+            // Which forgets the fonts of the kinds of widget, such as that of the menus.
+            const QFont menus = QApplication::font("QMenu");
             QApplication::setFont(font);
+            QApplication::setFont(menus, "QMenu");
             return true;
         }();
         if (options.multiline) {
