@@ -485,23 +485,20 @@ namespace {
 // measured ahead on another thread.
 class Measures {
 public:
-    using Key = std::tuple<std::string, std::string, double, std::optional<double>, std::optional<double>>;
-
-    static Key keyOf(const Text::Options& options) {
-        return {options.text, std::string(options.font), options.fontSize, options.width, options.height};
-    }
-
-    std::optional<Size> find(const Key& key) {
-        const std::scoped_lock lock(mutex_);
-        const auto found = sizes_.find(key);
-        return found != sizes_.end() ? std::optional(found->second) : std::nullopt;
-    }
-
-    void keep(Key key, Size size) {
+    // The size kept for such a text, or the one that `measure` gives it, which is kept.
+    template <class Measure>
+    Size sizeOf(const Text::Options& options, const Measure& measure) {
         constexpr std::size_t kMostKept = 4096;
+        Key key{options.text, std::string(options.font), options.fontSize, options.width, options.height};
+        {
+            const std::scoped_lock lock(mutex_);
+            if (const auto found = sizes_.find(key); found != sizes_.end()) return found->second;
+        }
+        const Size size = measure();
         const std::scoped_lock lock(mutex_);
         if (sizes_.size() >= kMostKept) sizes_.clear();
         sizes_.try_emplace(std::move(key), size);
+        return size;
     }
 
     static Measures& all() {
@@ -511,6 +508,8 @@ public:
     }
 
 private:
+    using Key = std::tuple<std::string, std::string, double, std::optional<double>, std::optional<double>>;
+
     std::mutex mutex_;
     std::map<Key, Size> sizes_;
 };
@@ -518,19 +517,11 @@ private:
 }  // namespace
 
 Size Text::measure(const Options& options) {
-    Measures& measures = Measures::all();
-    Measures::Key key = Measures::keyOf(options);
-    if (const std::optional<Size> size = measures.find(key)) return *size;
-    const Size size = Layout(options, Layout::Purpose::Measure).size();
-    measures.keep(std::move(key), size);
-    return size;
+    return Measures::all().sizeOf(options, [&] { return Layout(options, Layout::Purpose::Measure).size(); });
 }
 
 void measureAhead(const Text::Options& options, const QFont& font) {
-    Measures& measures = Measures::all();
-    Measures::Key key = Measures::keyOf(options);
-    if (measures.find(key)) return;
-    measures.keep(std::move(key), Text::Layout(options, font, Text::Layout::Purpose::Measure).size());
+    Measures::all().sizeOf(options, [&] { return Text::Layout(options, font, Text::Layout::Purpose::Measure).size(); });
 }
 
 void Text::draw(const Canvas& canvas) const {
