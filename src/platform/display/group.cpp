@@ -430,9 +430,17 @@ void Container::setSize(Size size) {
 
 std::optional<Box> Container::reach(const Matrix& toPixels) const {
     const auto inside = Group::reach(toPixels);
-    // Its children's pixels never leave it; the margin is for the rounding of its edges.
+    // Its children's pixels never leave it; the margin is for the rounding of its edges, which may have moved since
+    // the last frame.
     if (!inside || !toPixels.isUpright()) return inside;
     return inside->intersected(toPixels.map(localBounds()).grown(1));
+}
+
+std::optional<Box> Container::clipOf(const Matrix& toPixels) const {
+    // The whole pixels that it clips its children to.
+    if (!toPixels.isUpright()) return std::nullopt;
+    const Box bounds = toPixels.map(localBounds());
+    return boxOf(snapped(bounds, bounds));
 }
 
 std::optional<Box> Container::opaqueArea(const Canvas& canvas, int depth) const {

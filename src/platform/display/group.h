@@ -59,6 +59,9 @@ protected:
     [[nodiscard]] Cover coverOf(const Canvas& canvas, const Box& area) const override;
     bool hit(Point local, std::vector<Handle<Node>>& hits) override;
     [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override;
+    // The pixels that the group keeps its children's within, where it is painted with `toPixels`; nothing where they
+    // may go anywhere.
+    [[nodiscard]] virtual std::optional<Box> clipOf(const Matrix& /*toPixels*/) const { return std::nullopt; }
     // While a transition changes its scale, a group is painted from a picture of itself at rest.
     [[nodiscard]] bool isPaintedAsOne() const override { return isBeingScaled(); }
     // Paints the children from `first` up to `end`, as if there were no others.
@@ -123,6 +126,7 @@ protected:
     [[nodiscard]] Cover coverOf(const Canvas& canvas, const Box& area) const override;
     bool hit(Point local, std::vector<Handle<Node>>& hits) override;
     [[nodiscard]] std::optional<Box> reach(const Matrix& toPixels) const override;
+    [[nodiscard]] std::optional<Box> clipOf(const Matrix& toPixels) const override;
 
 private:
     Size size_;

@@ -102,8 +102,19 @@ void Node::damage(bool isMove) const {
     if (top != &stage.root_) return;
     // A change to the overlays' layer itself changes all of them.
     const Node* overlay = this == &stage.overlayLayer_ ? this : layer == &stage.overlayLayer_ ? part : nullptr;
-    if (const auto pixels = changed->reach(stage.toFrame_ * changed->screenMatrix()))
-        stage.repaint(*pixels, isInScene, overlay, isMove && changed == this ? this : nullptr);
+    // What the boxes around it clip away is not on the window, such as a row that has scrolled out of its list.
+    std::optional<Box> clip;
+    const Matrix toPixels =
+        (changed->parent_ ? toWindow(*changed->parent_, stage.toFrame_, clip) : stage.toFrame_) * changed->matrix();
+    std::optional<Box> pixels = changed->reach(toPixels);
+    if (pixels && clip) pixels = pixels->intersected(*clip);
+    if (pixels) stage.repaint(*pixels, isInScene, overlay, isMove && changed == this ? this : nullptr);
+}
+
+Matrix Node::toWindow(const Group& group, const Matrix& toFrame, std::optional<Box>& clip) {
+    const Matrix toPixels = (group.parent_ ? toWindow(*group.parent_, toFrame, clip) : toFrame) * group.matrix();
+    if (const auto box = group.clipOf(toPixels)) clip = clip ? clip->intersected(*box) : *box;
+    return toPixels;
 }
 
 Box Node::paintedBounds() const {

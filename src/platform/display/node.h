@@ -167,6 +167,9 @@ private:
     // Invalidates the node even while it is being cleaned, as long as the groups above it are shown; `isMove` where its
     // place changes.
     void damage(bool isMove = false) const;
+    // The matrix from `group` to the window's pixels, as painting works it out; `clip` narrows to the boxes that clip
+    // what lies inside them on the way down.
+    static Matrix toWindow(const Group& group, const Matrix& toFrame, std::optional<Box>& clip);
     bool collectHits(Point inParent, std::vector<Handle<Node>>& hits);
 
     Group* parent_ = nullptr;

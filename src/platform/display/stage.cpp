@@ -172,6 +172,12 @@ void Stage::repaint(const Box& pixels, bool isBelowTop, const Node* overlay, con
     if (onDevice_) note(changedOnDevice_, onDevice_->overlays);
     const bool wasInvalidated = std::exchange(isInvalidated_, true);
     if (moved && move_->isMovable && move_->node.get() == moved) {
+        // Where the frame moves its pixels, those inside it are found where they will be. Where it paints it all
+        // instead, the places of those that it does not paint again no longer matter, as the box clips them.
+        const Point shift = (toFrame_ * moved->screenMatrix()).shift - move_->before.shift;
+        const Point noted{std::round(shift.x), std::round(shift.y)};
+        if (noted != move_->noted) notePixelsMoved(*moved, noted - move_->noted);
+        move_->noted = noted;
         if (move_->reach.contains(area)) {
             if (!wasInvalidated) onNeedsPaint();
             return;
@@ -403,6 +409,16 @@ std::optional<Box> Stage::moveOnDevice(QPainter& painter, const Move& move, cons
     if (1.0 * painted.width() * painted.height() > kMostPaintedShare * box.width() * box.height()) return std::nullopt;
     movePixels(const_cast<QImage&>(*device), kept.translated(-by), by);
     return changed ? changed->united(boxOf(painted)) : boxOf(painted);
+}
+
+void Stage::notePixelsMoved(const Node& node, Point by) {
+    if (node.painted_) {
+        Box& painted = *node.painted_;
+        painted = {painted.left + by.x, painted.top + by.y, painted.right + by.x, painted.bottom + by.y};
+    }
+    if (const auto* group = dynamic_cast<const Group*>(&node)) {
+        for (std::size_t i = 0; i < group->numChildren(); ++i) notePixelsMoved(group->child(i), by);
+    }
 }
 
 void Stage::addPaintedIn(const Node& node, const Canvas& canvas, const Box& area, QRect& pixels) {

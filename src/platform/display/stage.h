@@ -136,6 +136,8 @@ private:
     std::optional<Box> moveOnDevice(QPainter& painter, const Move& move, const std::optional<Box>& changed) const;
     // Adds the pixels of `area` in which the node paints something to `pixels`, as one box around them all.
     static void addPaintedIn(const Node& node, const Canvas& canvas, const Box& area, QRect& pixels);
+    // Moves the places where the node and all inside it were last painted by `by`.
+    static void notePixelsMoved(const Node& node, Point by);
     // Where a node has come into a group that lies on the stage.
     void grown() { hasGrown_ = true; }
     // Where a group has begun to zoom, so that its picture can be painted before the frame that first shows it.
@@ -164,6 +166,9 @@ private:
         Matrix before;  // Where it lay in the last frame, in the frame's pixels.
         Box reach;      // What it has changed, with all of the box that clips it.
         bool isMovable = false;
+        // How far the places where it and what lies inside it were last painted have been moved with it so far, in
+        // whole pixels, so that what changes inside it from then on is where the moved frame shows it.
+        Point noted;
     };
     std::optional<Move> move_;
     bool repaintsAll_ = true;

@@ -687,6 +687,30 @@ TEST_F(Display, AListThatIsDraggedLooksInEveryFrameAsPaintedWhole) {
     }
 }
 
+// A list that cleans the rows that leave it as it scrolls, and builds those that come in, still moves its pixels on the
+// device: a frame paints what comes into view, not the rows that it moves.
+TEST_F(Display, AListThatCleansTheRowsThatLeaveItMovesTheOthers) {
+    layer.add<Rect>({640, 960}).fill({0.1, 0.2, 0.3}).setPosition(320, 480);
+    auto& table = layer.add<TableView>({.width = 640, .height = 800, .buildRow = [](Group& row, std::size_t index) {
+                                            row.add<CountedRect>({600, 90}).fill({0.9, 0.9, 0.95});
+                                            row.add<Text>({.text = "Row " + std::to_string(index), .fontSize = 30});
+                                        }});
+    table.setPosition(320, 520);
+    table.setRows(60, 100);
+    app.paint();
+    app.press({320, 800});
+    for (int step = 1; step <= 12; ++step) {
+        SCOPED_TRACE(step);
+        const int paints = CountedRect::paints;
+        app.moveTo({320, 800 - (30.0 * step)});
+        app.advance(16ms);
+        app.paint();
+        EXPECT_LE(CountedRect::paints - paints, 2);
+        EXPECT_EQ(*app.frame(), whole());
+    }
+    app.release();
+}
+
 // A zoomed group is painted from a picture of itself at rest, which is made again when something inside it changes.
 TEST_F(Display, AZoomedGroupShowsWhatChangesInsideIt) {
     // Two pages side by side zoom alike, and one of them changes before the zoom, the other one halfway through it.
