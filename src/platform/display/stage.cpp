@@ -250,7 +250,10 @@ bool Stage::paintChanges(QPainter& painter, const Box& pixels, const Box& lost, 
         onNeedsPaint();
         return false;
     };
-    if (mayWait && isBuilt && waited == 0 && now - workSince_ >= kMostWorkBeforePainting) {
+    // A frame that follows much building waits, and so does the one after it where much work has come meanwhile, such
+    // as reading the replies that a new page asked for.
+    const bool isBusy = now - workSince_ >= kMostWorkBeforePainting;
+    if (mayWait && isBusy && ((isBuilt && waited == 0) || (isAfterBuilding_ && waited == 1))) {
         hasWaitedForBuilding_ = true;
         return wait();
     }

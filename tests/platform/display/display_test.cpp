@@ -204,9 +204,14 @@ TEST_F(Display, AFrameAfterMuchBuildingLeavesItsPaintingToTheNextAsTheWindowPace
     EXPECT_EQ(app.frame()->pixel(500, 480), qRgb(255, 0, 0));
     EXPECT_EQ(*app.frame(), whole());
     expectLeftToTheNext({500, 100});
-    // Two frames in a row never wait.
+    // The next one waits as well where much work has come meanwhile, such as the replies to what was built, but a
+    // third in a row never does.
+    const QImage shown = *app.frame();
     workForAFrame();
     built.add<Rect>({100, 100}).fill({0, 1, 0}).setPosition(500, 800);
+    app.paint(kPaced);
+    EXPECT_EQ(*app.frame(), shown);
+    workForAFrame();
     app.paint(kPaced);
     EXPECT_EQ(*app.frame(), whole());
     // Much work that brings nothing new onto the stage, as a box that moves, is shown at once too.
